@@ -1,0 +1,58 @@
+#include "MessageBox.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace {
+
+MessageHandler &currentHandler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+MessageAnswer ShowMessageBox(const MessageRequest &request)
+{
+    const bool yesNo = request.buttons == MessageButtons::YesNo;
+    QMessageBox box(boxIcon(request.icon), request.title, request.text,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, request.owner);
+    if (yesNo) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    } else {
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    }
+    const int pressed = box.exec();
+    if (!yesNo)
+        return MessageAnswer::Ok;
+    return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+MessageAnswer ShowMessage(QWidget *owner, const QString &text, const QString &title,
+                          MessageIcon icon, MessageButtons buttons)
+{
+    const MessageRequest request{owner, text, title, icon, buttons};
+    if (currentHandler())
+        return currentHandler()(request);
+    return ShowMessageBox(request);
+}
+
+MessageHandler SetMessageHandler(MessageHandler handler)
+{
+    MessageHandler previous = std::move(currentHandler());
+    currentHandler() = std::move(handler);
+    return previous;
+}

@@ -1,0 +1,32 @@
+#include "AdoCommand.h"
+
+#include "AdoConnection.h"
+#include "DatabaseError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+void CAdoCommand::SetConnection(CAdoConnection *connection)
+{
+    m_Connection = connection;
+}
+
+bool CAdoCommand::SetCommandText(const QString &sql)
+{
+    m_CommandText = sql;
+    return true;
+}
+
+bool CAdoCommand::Execute(long)
+{
+    m_RecordsAffected = 0;
+    if (!m_Connection || !m_Connection->IsOpen())
+        return false;
+    QSqlQuery query(m_Connection->Database());
+    if (!query.exec(m_CommandText)) {
+        ReportDatabaseError(query.lastError().text());
+        return false;
+    }
+    m_RecordsAffected = query.numRowsAffected();
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class CAdoConnection;
+
+// Runs one statement (INSERT, UPDATE, DELETE, BACKUP, CREATE) on a connection.
+class CAdoCommand
+{
+public:
+    void SetConnection(CAdoConnection *connection);
+    bool SetCommandText(const QString &sql);
+
+    // Runs the statement; a failure is reported to the user and returns false.
+    bool Execute(long options = 1);
+    // Rows changed by the last successful Execute.
+    int RecordsAffected() const { return m_RecordsAffected; }
+
+private:
+    CAdoConnection *m_Connection = nullptr;
+    QString m_CommandText;
+    int m_RecordsAffected = 0;
+};

@@ -1,0 +1,177 @@
+#include "AdoConnection.h"
+
+#include "DatabaseError.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return QStringLiteral("tovix-%1").arg(++counter);
+}
+
+// A value inside an ODBC connection string, braced when it holds characters
+// that would otherwise end or split it.
+QString odbcValue(const QString &value)
+{
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{'))
+        && !value.contains(QLatin1Char('}')) && value.trimmed() == value)
+        return value;
+    QString braced = value;
+    braced.replace(QLatin1Char('}'), QLatin1String("}}"));
+    return QLatin1Char('{') + braced + QLatin1Char('}');
+}
+
+QString sqlServerDriver()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("SQL Server");
+#else
+    return QStringLiteral("FreeTDS");
+#endif
+}
+
+constexpr int LoginTimeoutSeconds = 5;
+constexpr int BusyTimeoutMilliseconds = 5000;
+
+} // namespace
+
+CAdoConnection::CAdoConnection()
+    : m_Name(nextConnectionName())
+{
+}
+
+CAdoConnection::~CAdoConnection()
+{
+    Close();
+    removeDatabase();
+}
+
+QSqlDatabase CAdoConnection::Database() const
+{
+    return QSqlDatabase::database(m_Name, false);
+}
+
+bool CAdoConnection::open(const QString &driver, const std::function<void(QSqlDatabase &)> &configure)
+{
+    Close();
+    m_ErrorText.clear();
+    if (!QSqlDatabase::isDriverAvailable(driver)) {
+        m_ErrorText = QStringLiteral("database driver %1 is not available").arg(driver);
+        return false;
+    }
+    // The same store is reached at every action: keep its connection entry
+    // and only set it up anew.
+    if (Database().driverName() != driver) {
+        removeDatabase();
+        QSqlDatabase::addDatabase(driver, m_Name);
+    }
+    QSqlDatabase db = Database();
+    configure(db);
+    if (!db.open()) {
+        m_ErrorText = db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+void CAdoConnection::removeDatabase()
+{
+    if (QSqlDatabase::contains(m_Name))
+        QSqlDatabase::removeDatabase(m_Name);
+}
+
+bool CAdoConnection::ConnectAccess(const QString &filePath, const QString &password, long)
+{
+    return open(QStringLiteral("QODBC"), [&](QSqlDatabase &db) {
+        db.setDatabaseName(QStringLiteral("DRIVER={Microsoft Access Driver (*.mdb, *.accdb)};DBQ=%1;PWD=%2;")
+                               .arg(odbcValue(filePath), odbcValue(password)));
+    });
+}
+
+bool CAdoConnection::ConnectSQLServer(const QString &server, const QString &database,
+                                      const QString &user, const QString &password, long)
+{
+    return open(QStringLiteral("QODBC"), [&](QSqlDatabase &db) {
+        db.setDatabaseName(QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;")
+                               .arg(sqlServerDriver(), odbcValue(server), odbcValue(database),
+                                    odbcValue(user), odbcValue(password)));
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(LoginTimeoutSeconds));
+    });
+}
+
+bool CAdoConnection::ConnectSQLite(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    if (!file.isFile()) {
+        Close();
+        m_ErrorText = QStringLiteral("%1: no such database file").arg(filePath);
+        return false;
+    }
+    const bool opened = open(QStringLiteral("QSQLITE"), [&](QSqlDatabase &db) {
+        db.setDatabaseName(file.absoluteFilePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMilliseconds));
+    });
+    if (opened) {
+        // Readers and a writer in other windows or programs do not block each other.
+        QSqlQuery pragma(Database());
+        pragma.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    }
+    return opened;
+}
+
+bool CAdoConnection::ConnectPostgreSQL(const QString &host, const QString &port, const QString &database,
+                                       const QString &user, const QString &password)
+{
+    return open(QStringLiteral("QPSQL"), [&](QSqlDatabase &db) {
+        db.setHostName(host);
+        if (!port.trimmed().isEmpty())
+            db.setPort(port.trimmed().toInt());
+        db.setDatabaseName(database);
+        db.setUserName(user);
+        db.setPassword(password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(LoginTimeoutSeconds));
+    });
+}
+
+bool CAdoConnection::IsOpen() const
+{
+    return QSqlDatabase::contains(m_Name) && Database().isOpen();
+}
+
+void CAdoConnection::Close()
+{
+    if (QSqlDatabase::contains(m_Name))
+        Database().close();
+}
+
+bool CAdoConnection::BeginTrans()
+{
+    QSqlDatabase db = Database();
+    if (db.transaction())
+        return true;
+    m_ErrorText = db.lastError().text();
+    ReportDatabaseError(m_ErrorText);
+    return false;
+}
+
+bool CAdoConnection::CommitTrans()
+{
+    QSqlDatabase db = Database();
+    if (db.commit())
+        return true;
+    m_ErrorText = db.lastError().text();
+    ReportDatabaseError(m_ErrorText);
+    db.rollback();
+    return false;
+}
+
+bool CAdoConnection::RollbackTrans()
+{
+    return Database().rollback();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// Config.dat, the depot's settings file in the current directory.
+namespace ConfigFile {
+
+inline constexpr char FileName[] = "Config.dat";
+
+// Database types, compared exactly (letter case counts).
+inline constexpr char TypeAccess[] = "Access";
+inline constexpr char TypeSqlServer[] = "SQL Server";
+inline constexpr char TypeSQLite[] = "SQLite";
+inline constexpr char TypePostgreSQL[] = "PostgreSQL";
+
+// Sections and keys.
+inline constexpr char TypeSection[] = "DB_Type";
+inline constexpr char TypeKey[] = "DataType";
+inline constexpr char AccessSection[] = "Access";
+inline constexpr char SQLiteSection[] = "SQLite";
+inline constexpr char PathKey[] = "Path";
+inline constexpr char SqlServerSection[] = "SQL Server";
+inline constexpr char PostgreSQLSection[] = "PostgreSQL";
+inline constexpr char ServerKey[] = "ServerIp";
+inline constexpr char DatabaseKey[] = "DataBase";
+inline constexpr char UserKey[] = "UserName";
+inline constexpr char PasswordKey[] = "PassWord";
+inline constexpr char PortKey[] = "Port";
+
+// The file's path: the current directory followed by Config.dat.
+QString FilePath();
+
+// A value of the file as it is now; empty when file, section or key is missing.
+QString Read(const char *section, const char *key);
+// Writes one value, keeping the rest of the file; false when it cannot be written.
+bool Write(const char *section, const char *key, const QString &value);
+
+} // namespace ConfigFile

@@ -1,0 +1,173 @@
+#include "DepotSetup.h"
+
+#include "AdoCommand.h"
+#include "AdoConnection.h"
+#include "ConfigFile.h"
+#include "IniFile.h"
+#include "PasswordScrambler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace DepotSetup {
+
+namespace {
+
+bool holdsDepotTables(const CAdoConnection &connection)
+{
+    const QStringList existing = connection.Database().tables();
+    for (const TableDefinition &table : DepotTables()) {
+        for (const QString &name : existing) {
+            if (name.compare(table.name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+bool runAll(CAdoConnection &connection, const QStringList &statements)
+{
+    CAdoCommand command;
+    command.SetConnection(&connection);
+    for (const QString &sql : statements) {
+        command.SetCommandText(sql);
+        if (!command.Execute(1))
+            return false;
+    }
+    return true;
+}
+
+QString configPath(const QString &dir)
+{
+    return QDir(dir).filePath(QString::fromLatin1(ConfigFile::FileName));
+}
+
+// The folders of a depot, refusing one that already has its settings file.
+bool prepareFolders(const QString &dir, QString *error)
+{
+    if (QFileInfo::exists(configPath(dir))) {
+        *error = QStringLiteral("%1 already exists; the depot is left as it is.").arg(configPath(dir));
+        return false;
+    }
+    QDir depot;
+    for (const char *folder : {"", "Data", "Template", "Backup"}) {
+        const QString path = QDir(dir).filePath(QString::fromLatin1(folder));
+        if (!depot.mkpath(path)) {
+            *error = QStringLiteral("cannot create folder %1").arg(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeConfig(const QString &dir, const QList<std::pair<QString, QString>> &sectionKeys,
+                 const QStringList &values, QString *error)
+{
+    const QString path = configPath(dir);
+    for (int i = 0; i < sectionKeys.size(); ++i) {
+        if (!IniFile::WriteString(path, sectionKeys.at(i).first, sectionKeys.at(i).second, values.at(i))) {
+            *error = QStringLiteral("cannot write %1").arg(path);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CreateDatabase(CAdoConnection &connection, SqlDialect dialect, QString *error)
+{
+    if (!connection.IsOpen()) {
+        *error = QStringLiteral("the database is not open: %1").arg(connection.ErrorText());
+        return false;
+    }
+    if (holdsDepotTables(connection)) {
+        *error = QStringLiteral("the database already holds depot tables; nothing was changed.");
+        return false;
+    }
+    if (!connection.BeginTrans()) {
+        *error = connection.ErrorText();
+        return false;
+    }
+    if (!runAll(connection, SchemaStatements(dialect) + FirstDataStatements())) {
+        connection.RollbackTrans();
+        *error = QStringLiteral("creating the tables failed; nothing was changed.");
+        return false;
+    }
+    if (!connection.CommitTrans()) {
+        *error = connection.ErrorText();
+        return false;
+    }
+    return true;
+}
+
+bool InitSQLiteDepot(const QString &dir, QString *error)
+{
+    const QString databasePath = QDir(dir).filePath(QString::fromLatin1(SQLiteDatabasePath));
+    if (QFileInfo::exists(databasePath)) {
+        *error = QStringLiteral("%1 already exists; the depot is left as it is.").arg(databasePath);
+        return false;
+    }
+    if (!prepareFolders(dir, error))
+        return false;
+    QFile file(databasePath);
+    if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly)) {
+        *error = QStringLiteral("cannot create %1: %2").arg(databasePath, file.errorString());
+        return false;
+    }
+    file.close();
+
+    bool created = false;
+    {
+        CAdoConnection connection;
+        if (connection.ConnectSQLite(databasePath))
+            created = CreateDatabase(connection, SqlDialect::SQLite, error);
+        else
+            *error = connection.ErrorText();
+        connection.Close();
+    }
+    if (!created) {
+        QFile::remove(databasePath);
+        return false;
+    }
+    using namespace ConfigFile;
+    return writeConfig(dir,
+                       {{TypeSection, TypeKey}, {SQLiteSection, PathKey}},
+                       {QString::fromLatin1(TypeSQLite), QString::fromLatin1(SQLiteDatabasePath)}, error);
+}
+
+bool InitPostgreSQLDepot(const QString &dir, const ServerSettings &server, QString *error)
+{
+    if (QFileInfo::exists(configPath(dir))) {
+        *error = QStringLiteral("%1 already exists; the depot is left as it is.").arg(configPath(dir));
+        return false;
+    }
+    {
+        CAdoConnection connection;
+        if (!connection.ConnectPostgreSQL(server.host, server.port, server.database, server.user,
+                                          server.password)) {
+            *error = connection.ErrorText();
+            return false;
+        }
+        const bool created = CreateDatabase(connection, SqlDialect::PostgreSQL, error);
+        connection.Close();
+        if (!created)
+            return false;
+    }
+    if (!prepareFolders(dir, error))
+        return false;
+    using namespace ConfigFile;
+    return writeConfig(dir,
+                       {{TypeSection, TypeKey},
+                        {PostgreSQLSection, ServerKey},
+                        {PostgreSQLSection, PortKey},
+                        {PostgreSQLSection, DatabaseKey},
+                        {PostgreSQLSection, UserKey},
+                        {PostgreSQLSection, PasswordKey}},
+                       {QString::fromLatin1(TypePostgreSQL), server.host, server.port, server.database,
+                        server.user, ScramblePassword(server.password, PasswordScrambleKey)},
+                       error);
+}
+
+} // namespace DepotSetup

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Code page 936, used where bytes count: the settings file on disk, the
+// password scrambler and byte-limited report cells.
+QByteArray ToGbk(const QString &text);
+QString FromGbk(const QByteArray &bytes);
+
+// The longest leading part of text whose GBK form fits in maxBytes, cut
+// between characters, never inside a double-byte character.
+QString LeftGbkBytes(const QString &text, int maxBytes);

@@ -1,0 +1,137 @@
+#include "IniFile.h"
+
+#include "Gbk.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+struct IniLines {
+    QStringList lines;
+    QString lineBreak = QStringLiteral("\r\n");
+};
+
+IniLines readLines(const QString &path)
+{
+    IniLines result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    const QString text = FromGbk(file.readAll());
+    if (!text.contains(QLatin1String("\r\n")) && text.contains(QLatin1Char('\n')))
+        result.lineBreak = QStringLiteral("\n");
+    result.lines = text.split(QLatin1Char('\n'));
+    for (QString &line : result.lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    if (!result.lines.isEmpty() && result.lines.constLast().isEmpty())
+        result.lines.removeLast();
+    return result;
+}
+
+// Whether line is a "[name]" section header; name receives the section name.
+bool isSectionLine(const QString &line, QString *name)
+{
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(QLatin1Char('[')))
+        return false;
+    const int close = trimmed.indexOf(QLatin1Char(']'));
+    *name = (close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1)).trimmed();
+    return true;
+}
+
+bool isKeyLine(const QString &line, const QString &key)
+{
+    const int equals = line.indexOf(QLatin1Char('='));
+    return equals >= 0 && line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString unquoted(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2) {
+        const QChar first = value.front();
+        if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
+            return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+// Index range [first, end) of the lines that belong to the first section
+// named section, or first = -1 when there is none.
+std::pair<int, int> sectionBody(const QStringList &lines, const QString &section)
+{
+    int first = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString name;
+        if (!isSectionLine(lines.at(i), &name))
+            continue;
+        if (first >= 0)
+            return {first, i};
+        if (sameName(name, section))
+            first = i + 1;
+    }
+    return {first, int(lines.size())};
+}
+
+} // namespace
+
+namespace IniFile {
+
+QString ReadString(const QString &path, const QString &section, const QString &key, int bufferSize)
+{
+    const QStringList lines = readLines(path).lines;
+    const auto [first, end] = sectionBody(lines, section);
+    if (first < 0)
+        return {};
+    for (int i = first; i < end; ++i) {
+        const QString &line = lines.at(i);
+        if (isKeyLine(line, key))
+            return unquoted(line.mid(line.indexOf(QLatin1Char('=')) + 1)).left(qMax(0, bufferSize - 1));
+    }
+    return {};
+}
+
+bool WriteString(const QString &path, const QString &section, const QString &key, const QString &value)
+{
+    IniLines file = readLines(path);
+    QStringList &lines = file.lines;
+    const QString entry = key + QLatin1Char('=') + value;
+    const auto [first, end] = sectionBody(lines, section);
+    if (first < 0) {
+        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+    } else {
+        int keyLine = -1;
+        int lastContent = first - 1;
+        for (int i = first; i < end; ++i) {
+            if (isKeyLine(lines.at(i), key)) {
+                keyLine = i;
+                break;
+            }
+            if (!lines.at(i).trimmed().isEmpty())
+                lastContent = i;
+        }
+        if (keyLine >= 0) {
+            const QString &line = lines.at(keyLine);
+            lines[keyLine] = line.left(line.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
+        }
+        else
+            lines.insert(lastContent + 1, entry);
+    }
+
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(ToGbk(lines.join(file.lineBreak) + file.lineBreak));
+    return out.commit();
+}
+
+} // namespace IniFile

@@ -1,0 +1,63 @@
+#include "SqlText.h"
+
+QString SqlValue::quotedText() const
+{
+    return SqlEscape(m_Value.toString());
+}
+
+QString SqlValue::numberText() const
+{
+    return QString::number(m_Value.toLongLong());
+}
+
+QString SqlEscape(const QString &text)
+{
+    QString escaped = text;
+    escaped.remove(QChar(0));
+    escaped.replace(QLatin1Char('\''), QLatin1String("''"));
+    return escaped;
+}
+
+QString SqlFormat(const char *form, std::initializer_list<SqlValue> values)
+{
+    const QString pattern = QString::fromUtf8(form);
+    auto next = values.begin();
+    QString sql;
+    sql.reserve(pattern.size() + 64);
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c != QLatin1Char('%') || i + 1 >= pattern.size()) {
+            sql += c;
+            continue;
+        }
+        const QChar spec = pattern.at(++i);
+        if (spec == QLatin1Char('%')) {
+            sql += spec;
+        } else if (spec == QLatin1Char('s') && next != values.end()) {
+            sql += (next++)->quotedText();
+        } else if (spec == QLatin1Char('d') && next != values.end()) {
+            sql += (next++)->numberText();
+        } else {
+            Q_ASSERT_X(false, "SqlFormat", "form and values do not match");
+            sql += c;
+            sql += spec;
+        }
+    }
+    Q_ASSERT_X(next == values.end(), "SqlFormat", "more values than the form takes");
+    return sql;
+}
+
+QString DayStart(const QDate &day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+}
+
+QString DayEnd(const QDate &day)
+{
+    return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 23:59:59");
+}
+
+QString WaybillTimestamp(const QDateTime &moment)
+{
+    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}

@@ -1,0 +1,36 @@
+# Shared by scripts/run and scripts/test: installs what is missing and builds.
+# Source it; it sets ROOT and BUILD.
+
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${TOVIX_BUILD_DIR:-$ROOT/build}
+
+# Debian 12 packages the build, the program and the tests need.
+PACKAGES=(
+  cmake ninja-build g++ pkgconf
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
+  libzip-dev libpugixml-dev
+  fonts-noto-cjk
+)
+
+install_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+      || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build_tovix() {
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BUILD" --parallel
+}

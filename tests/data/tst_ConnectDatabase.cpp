@@ -1,0 +1,195 @@
+#include "AdoConn.h"
+#include "Gbk.h"
+#include "MessageRecorder.h"
+#include "TempDepot.h"
+#include "TestRegistry.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QString NoMessage;
+const QString AccessFailure = QStringLiteral("Access 2003 数据库配置错误，请联系开发商！");
+const QString SqlServerFailure = QStringLiteral("SQL Server 2000 数据库配置错误，请联系开发商！");
+const QString SQLiteFailure = QStringLiteral("SQLite 数据库配置错误，请联系开发商！");
+const QString PostgreSQLFailure = QStringLiteral("PostgreSQL 数据库配置错误，请联系开发商！");
+const QString TypeFailure = QStringLiteral("数据库配置错误，请联系开发商！");
+
+void writeConfig(const QString &text)
+{
+    QFile file(QStringLiteral("Config.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ToGbk(text));
+}
+
+} // namespace
+
+class TestConnectDatabase : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void connectsOrExplains_data();
+    void connectsOrExplains();
+    void unscramblesPasswordWhateverTheType();
+    void readsConfigAfreshEachTime();
+    void connectsToPostgreSQL();
+    void windowsHaveTheirOwnConnections();
+    void failingQueryIsReported();
+    void failingStatementIsReported();
+};
+
+void TestConnectDatabase::connectsOrExplains_data()
+{
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("message");
+
+    const QString sqlitePath = QStringLiteral("[SQLite]\r\nPath=Data/Tovix.db\r\n");
+    QTest::newRow("no Config.dat") << QString() << 0 << TypeFailure;
+    QTest::newRow("empty type") << QStringLiteral("[DB_Type]\r\nDataType=\r\n") << 0 << TypeFailure;
+    QTest::newRow("type in other letter case")
+        << QStringLiteral("[DB_Type]\r\nDataType=sqlite\r\n") + sqlitePath << 0 << TypeFailure;
+    QTest::newRow("unknown type") << QStringLiteral("[DB_Type]\r\nDataType=MySQL\r\n") << 0 << TypeFailure;
+    QTest::newRow("Access file missing")
+        << QStringLiteral("[DB_Type]\r\nDataType=Access\r\n[Access]\r\nPath=Data/Tovix.mdb\r\n") << 0
+        << AccessFailure;
+    QTest::newRow("Access never falls back to a server")
+        << QStringLiteral("[DB_Type]\r\nDataType=Access\r\n[Access]\r\nPath=Data/Tovix.db\r\n") + sqlitePath
+               + QStringLiteral("[SQL Server]\r\nServerIp=127.0.0.1\r\nDataBase=TOVIX\r\nUserName=sa\r\n")
+        << 0 << AccessFailure;
+    QTest::newRow("SQL Server unreachable")
+        << QStringLiteral("[DB_Type]\r\nDataType=SQL Server\r\n[SQL Server]\r\nServerIp=127.0.0.1,1\r\n"
+                          "DataBase=TOVIX\r\nUserName=sa\r\nPassWord=PbU_\r\n")
+        << 0 << SqlServerFailure;
+    QTest::newRow("SQLite file missing")
+        << QStringLiteral("[DB_Type]\r\nDataType=SQLite\r\n[SQLite]\r\nPath=Data/Missing.db\r\n") << 0
+        << SQLiteFailure;
+    QTest::newRow("PostgreSQL unreachable")
+        << QStringLiteral("[DB_Type]\r\nDataType=PostgreSQL\r\n[PostgreSQL]\r\nServerIp=127.0.0.1\r\nPort=1\r\n"
+                          "DataBase=tovix\r\nUserName=tovix\r\n")
+        << 0 << PostgreSQLFailure;
+    QTest::newRow("SQLite") << QStringLiteral("[DB_Type]\r\nDataType=SQLite\r\n") + sqlitePath << 1 << NoMessage;
+    QTest::newRow("SQLite, backslash path")
+        << QStringLiteral("[DB_Type]\r\nDataType=SQLite\r\n[SQLite]\r\nPath=Data\\Tovix.db\r\n") << 1 << NoMessage;
+}
+
+void TestConnectDatabase::connectsOrExplains()
+{
+    QFETCH(QString, config);
+    QFETCH(int, result);
+    QFETCH(QString, message);
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    if (config.isEmpty())
+        QVERIFY(QFile::remove(QStringLiteral("Config.dat")));
+    else
+        writeConfig(config);
+
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(conn.ConnectDatabase(), result);
+    QCOMPARE(bool(conn.m_Connection.IsOpen()), result == 1);
+    if (message.isEmpty()) {
+        QCOMPARE(messages.count(), 0);
+        return;
+    }
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().text, message);
+    QCOMPARE(messages.last().title, QStringLiteral("提示："));
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    QVERIFY(messages.last().owner == nullptr);
+}
+
+void TestConnectDatabase::unscramblesPasswordWhateverTheType()
+{
+    TempDepot depot;
+    writeConfig(QStringLiteral("[DB_Type]\r\nDataType=Access\r\n[SQL Server]\r\nServerIp=srv\r\nPassWord=PbU_\r\n"));
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(conn.ConnectDatabase(), 0);
+    QCOMPARE(conn.m_DataType, QStringLiteral("Access"));
+    QCOMPARE(conn.m_ServerIp, QStringLiteral("srv"));
+    QCOMPARE(conn.m_PassWord, QStringLiteral("sa"));
+}
+
+void TestConnectDatabase::readsConfigAfreshEachTime()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(conn.ConnectDatabase(), 1);
+    conn.m_Connection.Close();
+    writeConfig(QStringLiteral("[DB_Type]\r\nDataType=Access\r\n"));
+    QCOMPARE(conn.ConnectDatabase(), 0);
+    QCOMPARE(messages.texts(), QStringList{AccessFailure});
+}
+
+void TestConnectDatabase::connectsToPostgreSQL()
+{
+    TOVIX_REQUIRE_POSTGRESQL();
+    TempDepot depot(TempDepot::Store::PostgreSQL);
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(conn.ConnectDatabase(), 1);
+    QCOMPARE(conn.m_PassWord, PostgresServer::Admin().password);
+    conn.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Admin"));
+    QCOMPARE(conn.m_RecordSet.GetCollect(QStringLiteral("YHZH")), QStringLiteral("admin"));
+    conn.m_RecordSet.Close();
+    conn.m_Connection.Close();
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestConnectDatabase::windowsHaveTheirOwnConnections()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    AdoConn first;
+    AdoConn second;
+    QCOMPARE(first.ConnectDatabase(), 1);
+    QCOMPARE(second.ConnectDatabase(), 1);
+    first.m_Connection.Close();
+    QVERIFY(!first.m_Connection.IsOpen());
+    QVERIFY(second.m_Connection.IsOpen());
+    QVERIFY(second.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Corp")));
+    QVERIFY(!second.m_RecordSet.IsEOF());
+    second.m_RecordSet.Close();
+    second.m_Connection.Close();
+}
+
+void TestConnectDatabase::failingQueryIsReported()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(conn.ConnectDatabase(), 1);
+    QVERIFY(!conn.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Missing")));
+    QVERIFY(conn.m_RecordSet.IsEOF());
+    QCOMPARE(conn.m_RecordSet.GetCollect(QStringLiteral("ID")), QString());
+    conn.m_Connection.Close();
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().title, QStringLiteral("错误"));
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    QVERIFY2(messages.last().text.contains(QStringLiteral("TX_Missing")), qPrintable(messages.last().text));
+}
+
+void TestConnectDatabase::failingStatementIsReported()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(conn.ConnectDatabase(), 1);
+    conn.m_Command.SetCommandText(QStringLiteral("UPDATE TX_Corp SET NOSUCH='x'"));
+    QVERIFY(!conn.m_Command.Execute(1));
+    conn.m_Connection.Close();
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.contains(QStringLiteral("NOSUCH")), qPrintable(messages.last().text));
+}
+
+TOVIX_REGISTER_TEST(TestConnectDatabase);
+#include "tst_ConnectDatabase.moc"

@@ -1,0 +1,132 @@
+#include "AdoConn.h"
+#include "MessageRecorder.h"
+#include "SqlText.h"
+#include "TempDepot.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList customersNamed(AdoConn &conn, const QString &name)
+{
+    QStringList found;
+    if (!conn.ConnectDatabase())
+        return found;
+    conn.m_RecordSet.Open(SqlFormat("SELECT * FROM TX_Client where KHXM='%s'", {name}));
+    for (; !conn.m_RecordSet.IsEOF(); conn.m_RecordSet.MoveNext())
+        found << conn.m_RecordSet.GetCollect(QStringLiteral("KHXM"));
+    conn.m_RecordSet.Close();
+    conn.m_Connection.Close();
+    return found;
+}
+
+QStringList waybillsBetween(AdoConn &conn, const QDate &first, const QDate &last)
+{
+    QStringList found;
+    if (!conn.ConnectDatabase())
+        return found;
+    conn.m_RecordSet.Open(SqlFormat("SELECT BH FROM TX_Order where FW='%s' and WDATE between '%s' and '%s'",
+                                    {QStringLiteral("北京"), DayStart(first), DayEnd(last)}));
+    for (; !conn.m_RecordSet.IsEOF(); conn.m_RecordSet.MoveNext())
+        found << conn.m_RecordSet.GetCollect(QStringLiteral("BH"));
+    conn.m_RecordSet.Close();
+    conn.m_Connection.Close();
+    found.sort();
+    return found;
+}
+
+void addStores()
+{
+    QTest::addColumn<QString>("store");
+    QTest::newRow("SQLite") << QStringLiteral("SQLite");
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
+}
+
+} // namespace
+
+class TestSqlText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formatsStatements_data();
+    void formatsStatements();
+    void numberPlaceNeverTakesText();
+    void formatsDayBounds();
+    void quotedValuesStayLiteral_data() { addStores(); }
+    void quotedValuesStayLiteral();
+    void dayRangeCoversWholeDays_data() { addStores(); }
+    void dayRangeCoversWholeDays();
+};
+
+void TestSqlText::formatsStatements_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("plain") << QStringLiteral("张三") << QStringLiteral("SELECT * FROM T where A='张三' and ID=7");
+    QTest::newRow("quote doubled") << QStringLiteral("O'Brien")
+                                   << QStringLiteral("SELECT * FROM T where A='O''Brien' and ID=7");
+    QTest::newRow("injection stays a literal")
+        << QStringLiteral("' or '1'='1") << QStringLiteral("SELECT * FROM T where A=''' or ''1''=''1' and ID=7");
+    QTest::newRow("format marks in a value are text")
+        << QStringLiteral("%s %d %%") << QStringLiteral("SELECT * FROM T where A='%s %d %%' and ID=7");
+    QTest::newRow("NUL dropped") << QStringLiteral("a") + QChar(0) + QStringLiteral("b")
+                                 << QStringLiteral("SELECT * FROM T where A='ab' and ID=7");
+}
+
+void TestSqlText::formatsStatements()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, sql);
+    QCOMPARE(SqlFormat("SELECT * FROM T where A='%s' and ID=%d", {value, 7}), sql);
+}
+
+void TestSqlText::numberPlaceNeverTakesText()
+{
+    QCOMPARE(SqlFormat("DELETE FROM T where ID=%d", {QStringLiteral("1 or 1=1")}),
+             QStringLiteral("DELETE FROM T where ID=0"));
+    QCOMPARE(SqlFormat("SELECT 100%% FROM T where ID=%d", {42}), QStringLiteral("SELECT 100% FROM T where ID=42"));
+}
+
+void TestSqlText::formatsDayBounds()
+{
+    const QDate day(2026, 1, 5);
+    QCOMPARE(DayStart(day), QStringLiteral("2026-01-05 00:00:00"));
+    QCOMPARE(DayEnd(day), QStringLiteral("2026-01-05 23:59:59"));
+    QCOMPARE(WaybillTimestamp(QDateTime(day, QTime(7, 8, 9, 999))), QStringLiteral("2026-01-05 07:08:09"));
+}
+
+void TestSqlText::quotedValuesStayLiteral()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    const QString tricky = QStringLiteral("O'Brien's \"货运\" \\ 行");
+    QVERIFY(depot.execute({SqlFormat("INSERT INTO TX_Client(KHXM,KHDH) VALUES('%s','%s')", {tricky, "1"}),
+                           SqlFormat("INSERT INTO TX_Client(KHXM,KHDH) VALUES('%s','%s')", {"李四", "2"})}));
+    AdoConn conn;
+    QCOMPARE(customersNamed(conn, tricky), QStringList{tricky});
+    QCOMPARE(customersNamed(conn, QStringLiteral("' or '1'='1")), QStringList());
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestSqlText::dayRangeCoversWholeDays()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    const char *insert = "INSERT INTO TX_Order(BH,FW,WDATE) VALUES('%s','%s','%s')";
+    const QString beijing = QStringLiteral("北京");
+    QVERIFY(depot.execute({SqlFormat(insert, {"before", beijing, "2026-03-09 23:59:59"}),
+                           SqlFormat(insert, {"first", beijing, "2026-03-10 00:00:00"}),
+                           SqlFormat(insert, {"last", beijing, "2026-03-11 23:59:59"}),
+                           SqlFormat(insert, {"after", beijing, "2026-03-12 00:00:00"}),
+                           SqlFormat(insert, {"elsewhere", "上海", "2026-03-10 12:00:00"})}));
+    AdoConn conn;
+    QCOMPARE(waybillsBetween(conn, QDate(2026, 3, 10), QDate(2026, 3, 11)), (QStringList{"first", "last"}));
+    QCOMPARE(waybillsBetween(conn, QDate(2026, 3, 9), QDate(2026, 3, 9)), QStringList{"before"});
+    QCOMPARE(waybillsBetween(conn, QDate(2026, 3, 12), QDate(2026, 3, 12)), QStringList{"after"});
+}
+
+TOVIX_REGISTER_TEST(TestSqlText);
+#include "tst_SqlText.moc"

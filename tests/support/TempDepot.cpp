@@ -1,0 +1,49 @@
+#include "TempDepot.h"
+
+#include "AdoConn.h"
+
+#include <QDir>
+
+TempDepot::TempDepot(Store store)
+    : m_Store(store)
+    , m_PreviousDir(QDir::currentPath())
+{
+    if (!m_Dir.isValid()) {
+        m_Error = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (store == Store::SQLite) {
+        m_Ready = DepotSetup::InitSQLiteDepot(m_Dir.path(), &m_Error);
+    } else {
+        m_Server = std::make_unique<ScratchDatabase>();
+        if (!m_Server->isCreated())
+            m_Error = QStringLiteral("cannot create a PostgreSQL test database");
+        else
+            m_Ready = DepotSetup::InitPostgreSQLDepot(m_Dir.path(), m_Server->settings(), &m_Error);
+    }
+    QDir::setCurrent(m_Dir.path());
+}
+
+TempDepot::~TempDepot()
+{
+    QDir::setCurrent(m_PreviousDir);
+}
+
+bool TempDepot::execute(const QStringList &statements)
+{
+    AdoConn conn;
+    if (!conn.ConnectDatabase())
+        return false;
+    bool done = true;
+    for (const QString &sql : statements) {
+        conn.m_Command.SetCommandText(sql);
+        done = done && conn.m_Command.Execute(1);
+    }
+    conn.m_Connection.Close();
+    return done;
+}
+
+TempDepot::Store TempDepot::storeNamed(const QString &name)
+{
+    return name == QLatin1String("PostgreSQL") ? Store::PostgreSQL : Store::SQLite;
+}

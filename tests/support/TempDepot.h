@@ -1,0 +1,47 @@
+#pragma once
+
+#include "PostgresServer.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A fresh depot in a temporary folder, made the current directory for the
+// test's lifetime: Config.dat, the folders and a database with the first data.
+class TempDepot
+{
+public:
+    enum class Store { SQLite, PostgreSQL };
+
+    explicit TempDepot(Store store = Store::SQLite);
+    ~TempDepot();
+    TempDepot(const TempDepot &) = delete;
+    TempDepot &operator=(const TempDepot &) = delete;
+
+    bool isReady() const { return m_Ready; }
+    QString error() const { return m_Error; }
+    Store store() const { return m_Store; }
+    QString path() const { return m_Dir.path(); }
+    QString filePath(const QString &name) const { return m_Dir.filePath(name); }
+
+    // Runs statements on the depot's database outside any window, for test setup.
+    bool execute(const QStringList &statements);
+
+    static Store storeNamed(const QString &name);
+
+private:
+    Store m_Store;
+    QTemporaryDir m_Dir;
+    std::unique_ptr<ScratchDatabase> m_Server;
+    QString m_PreviousDir;
+    bool m_Ready = false;
+    QString m_Error;
+};
+
+// For data-driven tests over both stores: the PostgreSQL rows need the server.
+#define TOVIX_OPEN_DEPOT(depot, storeName)                                                        \
+    if (TempDepot::storeNamed(storeName) == TempDepot::Store::PostgreSQL)                         \
+        TOVIX_REQUIRE_POSTGRESQL();                                                              \
+    TempDepot depot(TempDepot::storeNamed(storeName));                                           \
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()))
