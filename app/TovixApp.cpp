@@ -1,0 +1,7 @@
+#include "TovixApp.h"
+
+CTovixApp &TheApp()
+{
+    static CTovixApp app;
+    return app;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The program's pictures, drawn as SVG in resources/artwork and rendered to
+// the pixel size a window asks for. Rendered pictures are kept for reuse.
+// A missing picture gives a null pixmap.
+QPixmap Artwork(const QString &name, const QSize &size);
