@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDialog>
+
+// The about box.
+class CChengheng : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CChengheng(QWidget *parent = nullptr);
+};

@@ -1,0 +1,149 @@
+#include "TovixDlg.h"
+
+#include "Artwork.h"
+#include "DialogFont.h"
+#include "DialogUnits.h"
+#include "Login.h"
+#include "SqlText.h"
+#include "TovixApp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace {
+
+// Right edges of the first two status bar parts, in pixels.
+constexpr int CorpPartRight = 250;
+constexpr int UserPartRight = 600;
+
+QLabel *statusPart(const QString &name, int width)
+{
+    auto *part = new QLabel;
+    part->setObjectName(name);
+    part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (width > 0)
+        part->setFixedWidth(width);
+    return part;
+}
+
+} // namespace
+
+CTovixDlg::CTovixDlg(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("澄衡物流管理系统 Ver3.0"));
+    setWindowIcon(QIcon(Artwork(QStringLiteral("tovix"), QSize(64, 64))));
+    setFont(DialogFont(9));
+    const DialogUnits units(font());
+    resize(units.size(513, 346));
+    setCentralWidget(new QWidget);
+    centralWidget()->setObjectName(QStringLiteral("102"));
+    buildMenu();
+    buildStatusBar();
+}
+
+bool CTovixDlg::OnInitDialog()
+{
+    CLogin login;
+    if (login.exec() != QDialog::Accepted)
+        return false;
+    LoadStatus(login.m_LoginAccount);
+    showMaximized();
+    return true;
+}
+
+void CTovixDlg::buildMenu()
+{
+    for (const MenuPopup &popup : MainMenu()) {
+        QMenu *menu = menuBar()->addMenu(popup.caption);
+        for (const MenuCommand &command : popup.commands) {
+            if (command.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction *action = menu->addAction(command.caption);
+            action->setObjectName(QString::number(command.id));
+            const int id = command.id;
+            const OpenMode mode = command.mode;
+            action->setEnabled(command.open || id == ExitCommand);
+            connect(action, &QAction::triggered, this, [this, id, mode] { OnCommand(id, mode); });
+        }
+    }
+}
+
+void CTovixDlg::buildStatusBar()
+{
+    m_CorpPart = statusPart(QStringLiteral("statusCorp"), CorpPartRight);
+    m_UserPart = statusPart(QStringLiteral("statusUser"), UserPartRight - CorpPartRight);
+    statusBar()->addWidget(m_CorpPart);
+    statusBar()->addWidget(m_UserPart);
+    statusBar()->addWidget(statusPart(QStringLiteral("statusRest"), 0), 1);
+}
+
+void CTovixDlg::LoadStatus(const QString &account)
+{
+    m_CorpText = readCorpName();
+    TheApp().m_CorpName = m_CorpText;
+    m_CorpPart->setText(m_CorpText);
+
+    const QString userName = readUserName(account);
+    TheApp().m_CurrentUser = userName;
+    m_UserText = QStringLiteral("当前用户：") + userName;
+    m_UserPart->setText(m_UserText);
+}
+
+QString CTovixDlg::readCorpName()
+{
+    QString name;
+    if (!m_Conn.ConnectDatabase())
+        return name;
+    m_Conn.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Corp"));
+    if (!m_Conn.m_RecordSet.IsEOF())
+        m_Conn.m_RecordSet.GetCollect(QStringLiteral("GSMC"), name);
+    m_Conn.m_RecordSet.Close();
+    m_Conn.m_Connection.Close();
+    return name;
+}
+
+QString CTovixDlg::readUserName(const QString &account)
+{
+    QString name;
+    if (!m_Conn.ConnectDatabase())
+        return name;
+    m_Conn.m_RecordSet.Open(SqlFormat("SELECT * FROM TX_Admin where YHZH='%s'", {account}));
+    if (!m_Conn.m_RecordSet.IsEOF())
+        m_Conn.m_RecordSet.GetCollect(QStringLiteral("YHMC"), name);
+    m_Conn.m_RecordSet.Close();
+    m_Conn.m_Connection.Close();
+    return name;
+}
+
+void CTovixDlg::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program, whatever other windows are open.
+    QMainWindow::closeEvent(event);
+    QApplication::quit();
+}
+
+void CTovixDlg::OnCommand(int commandId, OpenMode mode)
+{
+    if (commandId == ExitCommand) {
+        close();
+        return;
+    }
+    const MenuCommand *command = FindCommand(commandId);
+    if (!command || !command->open)
+        return;
+    QDialog *window = command->open(this);
+    if (mode == OpenMode::Modal) {
+        window->exec();
+        delete window;
+        return;
+    }
+    // Each modeless command opens a window of its own; it is freed when closed.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}

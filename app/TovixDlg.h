@@ -1,0 +1,45 @@
+#pragma once
+
+#include "AdoConn.h"
+#include "CommandTable.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class QLabel;
+
+// The main window: the menu of every command, the toolbar strip over the
+// background picture, and a status bar naming the company and the user.
+class CTovixDlg : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit CTovixDlg(QWidget *parent = nullptr);
+
+    // Runs the login; after a successful one reads the company and user
+    // names, shows the window maximised and returns true. Returns false,
+    // showing nothing, when the login was not completed.
+    bool OnInitDialog();
+
+    // Fills the status bar and the shared names for the account that logged in.
+    void LoadStatus(const QString &account);
+
+    // Runs a command of the menu or the toolbar.
+    void OnCommand(int commandId, OpenMode mode);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenu();
+    void buildStatusBar();
+    QString readCorpName();
+    QString readUserName(const QString &account);
+
+    QString m_CorpText;
+    QString m_UserText;
+    QLabel *m_CorpPart = nullptr;
+    QLabel *m_UserPart = nullptr;
+    AdoConn m_Conn;
+};

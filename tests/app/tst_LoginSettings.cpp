@@ -1,0 +1,221 @@
+#include "Gbk.h"
+#include "IniFile.h"
+#include "Login.h"
+#include "MessageRecorder.h"
+#include "PasswordScrambler.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray StoredConfig = "[DB_Type]\r\nDataType=%TYPE%\r\n"
+                                "[SQLite]\r\nPath=Data/Tovix.db\r\n"
+                                "[SQL Server]\r\nServerIp=192.168.1.20\r\nDataBase=TOVIX\r\nUserName=sa\r\nPassWord=PbU_\r\n"
+                                "[PostgreSQL]\r\nServerIp=pg.depot\r\nPort=5432\r\nDataBase=tovix\r\nUserName=counter\r\n"
+                                "PassWord=NTL]OaQXNOMO\r\n";
+
+const int ServerFields[] = {1033, 1036, 1034, 1035};
+
+template <typename T = QWidget>
+T *control(QWidget &dialog, int id)
+{
+    return dialog.findChild<T *>(QString::number(id));
+}
+
+QString configValue(const char *section, const char *key)
+{
+    return IniFile::ReadString(QStringLiteral("Config.dat"), QString::fromLatin1(section), QString::fromLatin1(key));
+}
+
+} // namespace
+
+// The settings panel works on Config.dat in a temporary current directory.
+class TestLoginSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void showsTheStoredType_data();
+    void showsTheStoredType();
+    void choosingATypeRefillsTheFields();
+    void savesTheSettings_data();
+    void savesTheSettings();
+    void savesNothingWithoutAType();
+    void reportsAnUnwritableFile();
+
+private:
+    void writeConfig(const QString &type);
+    void openPanel(CLogin &login);
+
+    std::unique_ptr<QTemporaryDir> m_Dir;
+    QString m_PreviousDir;
+};
+
+void TestLoginSettings::init()
+{
+    m_Dir = std::make_unique<QTemporaryDir>();
+    m_PreviousDir = QDir::currentPath();
+    QDir::setCurrent(m_Dir->path());
+}
+
+void TestLoginSettings::cleanup()
+{
+    QDir::setCurrent(m_PreviousDir);
+    m_Dir.reset();
+}
+
+void TestLoginSettings::writeConfig(const QString &type)
+{
+    QFile file(QStringLiteral("Config.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(StoredConfig).replace("%TYPE%", ToGbk(type)));
+}
+
+void TestLoginSettings::openPanel(CLogin &login)
+{
+    login.show();
+    QTest::mouseClick(control<QPushButton>(login, 1032), Qt::LeftButton);
+    QVERIFY(!login.IsCollapsed());
+}
+
+void TestLoginSettings::showsTheStoredType_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("enabled");
+    const QStringList empty{QString(), QString(), QString(), QString()};
+    QTest::newRow("Access") << QStringLiteral("Access") << 1118 << empty << false;
+    QTest::newRow("SQLite") << QStringLiteral("SQLite") << 1120 << empty << false;
+    QTest::newRow("SQL Server") << QStringLiteral("SQL Server") << 1119
+                                << QStringList{"192.168.1.20", "TOVIX", "sa", "602417"} << true;
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL") << 1121
+                                << QStringList{"pg.depot", "tovix", "counter", "602417"} << true;
+    QTest::newRow("unknown type: no radio, SQL Server fields")
+        << QStringLiteral("access") << 0 << QStringList{"192.168.1.20", "TOVIX", "sa", "602417"} << true;
+}
+
+void TestLoginSettings::showsTheStoredType()
+{
+    QFETCH(QString, type);
+    QFETCH(int, radio);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, enabled);
+    writeConfig(type);
+    CLogin login;
+    openPanel(login);
+    for (const int id : {1118, 1119, 1120, 1121})
+        QCOMPARE(control<QRadioButton>(login, id)->isChecked(), id == radio);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(control<QLineEdit>(login, ServerFields[i])->text(), fields.at(i));
+        QCOMPARE(control<QLineEdit>(login, ServerFields[i])->isEnabled(), enabled);
+    }
+}
+
+void TestLoginSettings::choosingATypeRefillsTheFields()
+{
+    writeConfig(QStringLiteral("Access"));
+    CLogin login;
+    openPanel(login);
+    control<QRadioButton>(login, 1121)->click();
+    QCOMPARE(control<QLineEdit>(login, 1033)->text(), QStringLiteral("pg.depot"));
+    QVERIFY(control<QLineEdit>(login, 1033)->isEnabled());
+    QVERIFY(!control<QRadioButton>(login, 1118)->isChecked());
+    control<QRadioButton>(login, 1119)->click();
+    QCOMPARE(control<QLineEdit>(login, 1033)->text(), QStringLiteral("192.168.1.20"));
+    QCOMPARE(control<QLineEdit>(login, 1035)->text(), QStringLiteral("602417"));
+    control<QRadioButton>(login, 1120)->click();
+    QCOMPARE(control<QLineEdit>(login, 1033)->text(), QString());
+    QVERIFY(!control<QLineEdit>(login, 1033)->isEnabled());
+}
+
+void TestLoginSettings::savesTheSettings_data()
+{
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("storedType");
+    QTest::addColumn<QString>("storedDatabase");
+    QTest::addColumn<QString>("storedPassword");
+
+    QTest::newRow("placeholder keeps the password")
+        << 1119 << QString("TOVIX2") << QString("602417") << QString("SQL Server") << QString("TOVIX2") << QString("PbU_");
+    QTest::newRow("new password is scrambled")
+        << 1119 << QString("TOVIX") << QString("123456") << QString("SQL Server") << QString("TOVIX") << ScramblePassword(QStringLiteral("123456"), PasswordScrambleKey);
+    QTest::newRow("empty password replaces it") << 1119 << QString("TOVIX") << QString("") << QString("SQL Server") << QString("TOVIX") << QString("");
+    QTest::newRow("GBK database name") << 1119 << QString("货运数据库") << QString("602417") << QString("SQL Server") << QString("货运数据库") << QString("PbU_");
+    QTest::newRow("Access writes the type alone") << 1118 << QString("") << QString("") << QString("Access") << QString("TOVIX") << QString("PbU_");
+    QTest::newRow("SQLite writes the type alone") << 1120 << QString("") << QString("") << QString("SQLite") << QString("TOVIX") << QString("PbU_");
+}
+
+void TestLoginSettings::savesTheSettings()
+{
+    QFETCH(int, radio);
+    QFETCH(QString, database);
+    QFETCH(QString, password);
+    QFETCH(QString, storedType);
+    QFETCH(QString, storedDatabase);
+    QFETCH(QString, storedPassword);
+    writeConfig(QStringLiteral("PostgreSQL"));
+    CLogin login;
+    openPanel(login);
+    control<QRadioButton>(login, radio)->click();
+    if (radio == 1119) {
+        control<QLineEdit>(login, 1036)->setText(database);
+        control<QLineEdit>(login, 1035)->setText(password);
+    }
+    MessageRecorder messages;
+    QTest::mouseClick(control<QPushButton>(login, 1037), Qt::LeftButton);
+
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("参数修改成功...")});
+    QCOMPARE(messages.last().icon, MessageIcon::Warning);
+    QCOMPARE(messages.last().owner, &login);
+    QCOMPARE(configValue("DB_Type", "DataType"), storedType);
+    QCOMPARE(configValue("SQL Server", "DataBase"), storedDatabase);
+    QCOMPARE(configValue("SQL Server", "PassWord"), storedPassword);
+    QCOMPARE(configValue("SQL Server", "ServerIp"), QStringLiteral("192.168.1.20"));
+    QCOMPARE(configValue("PostgreSQL", "PassWord"), QStringLiteral("NTL]OaQXNOMO"));
+    QCOMPARE(configValue("SQLite", "Path"), QStringLiteral("Data/Tovix.db"));
+
+    QFile file(QStringLiteral("Config.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(ToGbk(QStringLiteral("DataBase=") + storedDatabase)));
+}
+
+void TestLoginSettings::savesNothingWithoutAType()
+{
+    writeConfig(QStringLiteral("Oracle"));
+    CLogin login;
+    openPanel(login);
+    control<QLineEdit>(login, 1036)->setText(QStringLiteral("OTHER"));
+    MessageRecorder messages;
+    QTest::mouseClick(control<QPushButton>(login, 1037), Qt::LeftButton);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(configValue("DB_Type", "DataType"), QStringLiteral("Oracle"));
+    QCOMPARE(configValue("SQL Server", "DataBase"), QStringLiteral("TOVIX"));
+}
+
+void TestLoginSettings::reportsAnUnwritableFile()
+{
+    QVERIFY(QDir().mkdir(QStringLiteral("Config.dat")));
+    CLogin login;
+    openPanel(login);
+    control<QRadioButton>(login, 1118)->click();
+    MessageRecorder messages;
+    QTest::mouseClick(control<QPushButton>(login, 1037), Qt::LeftButton);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.last().text != QStringLiteral("参数修改成功..."));
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+}
+
+TOVIX_REGISTER_TEST(TestLoginSettings);
+#include "tst_LoginSettings.moc"

@@ -1,0 +1,193 @@
+#include "Chengheng.h"
+#include "Login.h"
+#include "MessageRecorder.h"
+#include "StartTovix.h"
+#include "TempDepot.h"
+#include "TestRegistry.h"
+#include "TovixApp.h"
+#include "TovixDlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Calls act on the modal dialog of type T as soon as it shows.
+template <typename T>
+void whenModalShows(std::function<void(T *)> act)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start(10);
+}
+
+QStringList menuOutline(QMenuBar *bar)
+{
+    QStringList outline;
+    for (QAction *popup : bar->actions()) {
+        QStringList items;
+        for (QAction *item : popup->menu()->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->objectName() + QLatin1Char(' ') + item->text());
+        outline << popup->text() + QStringLiteral(": ") + items.join(QStringLiteral(" | "));
+    }
+    return outline;
+}
+
+QList<CTovixDlg *> mainWindows()
+{
+    QList<CTovixDlg *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<CTovixDlg *>(widget))
+            found << window;
+    }
+    return found;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cancelledLoginEndsTheProgram();
+    void loginOpensTheMainWindow();
+    void statusBarNamesCompanyAndUser_data();
+    void statusBarNamesCompanyAndUser();
+    void hasTheMenuOfEveryCommand();
+    void aboutBoxShowsTheProgram();
+};
+
+void TestMainWindow::cancelledLoginEndsTheProgram()
+{
+    TempDepot depot;
+    whenModalShows<CLogin>([](CLogin *login) { login->reject(); });
+    QCOMPARE(StartTovix(), 0);
+    QVERIFY(mainWindows().isEmpty());
+}
+
+void TestMainWindow::loginOpensTheMainWindow()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute({QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('clerk','pw','张敏')")}));
+    whenModalShows<CLogin>([](CLogin *login) {
+        login->findChild<QLineEdit *>(QStringLiteral("1100"))->setText(QStringLiteral("clerk"));
+        login->findChild<QLineEdit *>(QStringLiteral("1101"))->setText(QStringLiteral("pw"));
+        login->findChild<QPushButton *>(QStringLiteral("1"))->click();
+    });
+    QString title;
+    bool maximised = false;
+    QString user;
+    QTimer::singleShot(100, [&] {
+        const QList<CTovixDlg *> windows = mainWindows();
+        if (windows.size() == 1) {
+            title = windows.first()->windowTitle();
+            maximised = windows.first()->windowState().testFlag(Qt::WindowMaximized);
+            user = windows.first()->findChild<QLabel *>(QStringLiteral("statusUser"))->text();
+            windows.first()->findChild<QAction *>(QStringLiteral("32822"))->trigger();
+        }
+        QApplication::quit();
+    });
+    QCOMPARE(StartTovix(), 0);
+    QCOMPARE(title, QStringLiteral("澄衡物流管理系统 Ver3.0"));
+    QVERIFY(maximised);
+    QCOMPARE(user, QStringLiteral("当前用户：张敏"));
+    QCOMPARE(TheApp().m_CurrentUser, QStringLiteral("张敏"));
+    QVERIFY(mainWindows().isEmpty());
+}
+
+void TestMainWindow::statusBarNamesCompanyAndUser_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("corp");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("first data") << QStringLiteral("SQLite") << QStringList() << QStringLiteral("示范物流货运部")
+                                << QStringLiteral("当前用户：管理员");
+    QTest::newRow("first data, PostgreSQL") << QStringLiteral("PostgreSQL") << QStringList()
+                                            << QStringLiteral("示范物流货运部") << QStringLiteral("当前用户：管理员");
+    QTest::newRow("the account's own name")
+        << QStringLiteral("SQLite")
+        << QStringList{QStringLiteral("UPDATE TX_Corp SET GSMC='顺达货运'"),
+                       QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('other','x','别人')"),
+                       QStringLiteral("UPDATE TX_Admin SET YHMC='李娜' WHERE YHZH='admin'")}
+        << QStringLiteral("顺达货运") << QStringLiteral("当前用户：李娜");
+    QTest::newRow("empty company and user")
+        << QStringLiteral("SQLite")
+        << QStringList{QStringLiteral("DELETE FROM TX_Corp"), QStringLiteral("DELETE FROM TX_Admin")} << QString()
+        << QStringLiteral("当前用户：");
+}
+
+void TestMainWindow::statusBarNamesCompanyAndUser()
+{
+    QFETCH(QString, store);
+    QFETCH(QStringList, statements);
+    QFETCH(QString, corp);
+    QFETCH(QString, user);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(statements));
+    MessageRecorder messages;
+    CTovixDlg window;
+    window.LoadStatus(QStringLiteral("admin"));
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusCorp"))->text(), corp);
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusUser"))->text(), user);
+    QCOMPARE(TheApp().m_CorpName, corp);
+    QCOMPARE(messages.count(), 0);
+
+    // The parts end at 250 and 600 pixels.
+    window.show();
+    QLabel *corpPart = window.findChild<QLabel *>(QStringLiteral("statusCorp"));
+    QLabel *userPart = window.findChild<QLabel *>(QStringLiteral("statusUser"));
+    QCOMPARE(corpPart->width(), 250);
+    QCOMPARE(corpPart->width() + userPart->width(), 600);
+}
+
+void TestMainWindow::hasTheMenuOfEveryCommand()
+{
+    TempDepot depot;
+    CTovixDlg window;
+    const QStringList expected{
+        QStringLiteral("系统维护(&S): 32820 数据备份(&B) | 32821 数据恢复(&R) | - | 32822 退出系统(&Q)"),
+        QStringLiteral("基础数据(&B): 32798 发往地点(&D) | 32834 规格名称(&N) | 32835 付款方式(&P) | "
+                       "32842 取货状态(&T) | 32836 公司资料(&C) | - | 32837 用户管理(&U) | 32800 客户资料(&G)"),
+        QStringLiteral("开单管理(&R): 32784 销售开票(&P) | 32795 货物清单(&O) | - | 32806 单据维护(&M) | "
+                       "32839 提货管理(&T)"),
+        QStringLiteral("软件帮助(&H): 32818 关于澄衡物流(&A)"),
+    };
+    QCOMPARE(menuOutline(window.menuBar()), expected);
+    QVERIFY(window.findChild<QAction *>(QStringLiteral("32818"))->isEnabled());
+    QVERIFY(window.findChild<QAction *>(QStringLiteral("32822"))->isEnabled());
+}
+
+void TestMainWindow::aboutBoxShowsTheProgram()
+{
+    TempDepot depot;
+    CTovixDlg window;
+    bool shown = false;
+    whenModalShows<CChengheng>([&](CChengheng *about) {
+        shown = about->windowTitle() == QStringLiteral("关于澄衡物流管理软件");
+        QStringList texts;
+        for (QLabel *label : about->findChildren<QLabel *>())
+            texts << label->text();
+        shown = shown && texts.contains(QStringLiteral("澄衡物流管理系统，3.0版"));
+        shown = shown && !about->findChild<QLabel *>(QStringLiteral("167"))->pixmap().isNull();
+        about->findChild<QPushButton *>(QStringLiteral("1"))->click();
+    });
+    window.findChild<QAction *>(QStringLiteral("32818"))->trigger();
+    QVERIFY(shown);
+    QVERIFY(window.findChildren<CChengheng *>().isEmpty());
+}
+
+TOVIX_REGISTER_TEST(TestMainWindow);
+#include "tst_MainWindow.moc"
