@@ -16,15 +16,14 @@ bool CAdoRecordSet::Open(const QString &sql, long, ADODB::CursorTypeEnum, ADODB:
     if (!m_Connection || !m_Connection->IsOpen())
         return false;
     m_Query = QSqlQuery(m_Connection->Database());
-    // Rows are read front to back; MoveFirst runs the query again when asked
-    // to go back, which keeps large results out of a second cache.
-    m_Query.setForwardOnly(true);
+    // A scrollable result: MoveFirst may go back, and other statements may run
+    // on the connection while the rows are read.
+    m_Query.setForwardOnly(false);
     if (!m_Query.exec(sql)) {
         ReportDatabaseError(m_Query.lastError().text());
         Close();
         return false;
     }
-    m_Sql = sql;
     m_Columns = m_Query.record();
     m_Query.next();
     return true;
@@ -34,14 +33,7 @@ bool CAdoRecordSet::MoveFirst()
 {
     if (!m_Query.isActive())
         return false;
-    if (m_Query.at() == 0)
-        return true;
-    if (!m_Query.exec(m_Sql)) {
-        ReportDatabaseError(m_Query.lastError().text());
-        Close();
-        return false;
-    }
-    return m_Query.next();
+    return m_Query.first();
 }
 
 bool CAdoRecordSet::MoveNext()
@@ -79,5 +71,4 @@ void CAdoRecordSet::Close()
 {
     m_Query = QSqlQuery();
     m_Columns = QSqlRecord();
-    m_Sql.clear();
 }

@@ -30,5 +30,4 @@ private:
     CAdoConnection *m_Connection = nullptr;
     QSqlQuery m_Query;
     QSqlRecord m_Columns;
-    QString m_Sql;
 };

@@ -1,5 +1,6 @@
 #include "AdoConn.h"
 #include "Gbk.h"
+#include "SqlText.h"
 #include "MessageRecorder.h"
 #include "TempDepot.h"
 #include "TestRegistry.h"
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void connectsToPostgreSQL();
     void windowsHaveTheirOwnConnections();
     void failingQueryIsReported();
+    void writesWhileReadingAResult_data();
+    void writesWhileReadingAResult();
     void failingStatementIsReported();
 };
 
@@ -189,6 +192,36 @@ void TestConnectDatabase::failingStatementIsReported()
     conn.m_Connection.Close();
     QCOMPARE(messages.count(), 1);
     QVERIFY2(messages.last().text.contains(QStringLiteral("NOSUCH")), qPrintable(messages.last().text));
+}
+
+void TestConnectDatabase::writesWhileReadingAResult_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::newRow("SQLite") << QStringLiteral("SQLite");
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
+}
+
+// A window may run statements on its connection while it walks a result.
+void TestConnectDatabase::writesWhileReadingAResult()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(conn.ConnectDatabase(), 1);
+    QVERIFY(conn.m_RecordSet.Open(QStringLiteral("SELECT FWDD FROM TX_Site ORDER BY ID")));
+    QStringList read;
+    for (; !conn.m_RecordSet.IsEOF(); conn.m_RecordSet.MoveNext()) {
+        read << conn.m_RecordSet.GetCollect(QStringLiteral("FWDD"));
+        conn.m_Command.SetCommandText(SqlFormat("INSERT INTO TX_Client(KHXM) VALUES('%s')", {read.last()}));
+        QVERIFY(conn.m_Command.Execute(1));
+    }
+    QCOMPARE(read.size(), 5);
+    QVERIFY(conn.m_RecordSet.MoveFirst());
+    QCOMPARE(conn.m_RecordSet.GetCollect(QStringLiteral("FWDD")), read.first());
+    conn.m_RecordSet.Close();
+    conn.m_Connection.Close();
+    QCOMPARE(messages.count(), 0);
 }
 
 TOVIX_REGISTER_TEST(TestConnectDatabase);
