@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "Chengheng.h"
+#include "DocPrint.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const QList<MenuPopup> &MainMenu()
           {32837, QStringLiteral("用户管理(&U)"), M::Modal, {}},
           {32800, QStringLiteral("客户资料(&G)"), M::Modal, {}}}},
         {QStringLiteral("开单管理(&R)"),
-         {{32784, QStringLiteral("销售开票(&P)"), M::Modeless, {}},
+         {{32784, QStringLiteral("销售开票(&P)"), M::Modeless, windowOf<CDocPrint>()},
           {32795, QStringLiteral("货物清单(&O)"), M::Modeless, {}},
           separator(),
           {32806, QStringLiteral("单据维护(&M)"), M::Modeless, {}},

@@ -4,6 +4,7 @@
 #include "ConfigFile.h"
 #include "ConnectionSettings.h"
 #include "DialogBuilder.h"
+#include "EnterMovesFocus.h"
 #include "MessageBox.h"
 #include "SqlText.h"
 
@@ -50,6 +51,7 @@ CLogin::CLogin(QWidget *parent)
     buildControls(builder);
     buildSettingsPanel(builder);
     setTabOrder();
+    new EnterMovesFocus(this, {m_LoginButton});
     Collapse(true);
     m_AccountEdit->setFocus();
 }

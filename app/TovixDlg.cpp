@@ -8,6 +8,7 @@
 #include "TovixApp.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -123,7 +124,14 @@ QString CTovixDlg::readUserName(const QString &account)
 
 void CTovixDlg::closeEvent(QCloseEvent *event)
 {
-    // Closing the main window ends the program, whatever other windows are open.
+    // The open windows close first, so that each may ask about unsaved work;
+    // one that stays open keeps the program running.
+    for (QDialog *window : findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+        if (window->isVisible() && !window->close()) {
+            event->ignore();
+            return;
+        }
+    }
     QMainWindow::closeEvent(event);
     QApplication::quit();
 }

@@ -3,6 +3,7 @@
 #include "TempDepot.h"
 #include "TestRegistry.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void checksTheAccount();
     void unreachableDatabaseKeepsTheDialog();
     void startsWithThePanelHidden();
+    void enterWalksToTheLoginButton();
 };
 
 void TestLogin::checksTheAccount_data()
@@ -113,6 +115,28 @@ void TestLogin::startsWithThePanelHidden()
     QTest::mouseClick(control<QPushButton>(login, 1032), Qt::LeftButton);
     QVERIFY(login.IsCollapsed());
     QCOMPARE(login.height(), line->geometry().bottom() + 1);
+}
+
+void TestLogin::enterWalksToTheLoginButton()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    CLogin login;
+    login.show();
+    QVERIFY(QTest::qWaitForWindowActive(&login));
+    QLineEdit *account = control<QLineEdit>(login, 1100);
+    QLineEdit *password = control<QLineEdit>(login, 1101);
+    account->setFocus();
+    QTest::keyClicks(account, QStringLiteral("admin"));
+    QTest::keyClick(account, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), password);
+    QTest::keyClicks(password, QStringLiteral("admin"));
+    QTest::keyClick(password, Qt::Key_Enter);
+    QCOMPARE(QApplication::focusWidget(), control(login, 1));
+    QCOMPARE(login.result(), int(QDialog::Rejected));
+    QTest::keyClick(control(login, 1), Qt::Key_Return);
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    QCOMPARE(messages.count(), 0);
 }
 
 TOVIX_REGISTER_TEST(TestLogin);

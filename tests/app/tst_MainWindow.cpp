@@ -1,4 +1,5 @@
 #include "Chengheng.h"
+#include "DocPrint.h"
 #include "Login.h"
 #include "MessageRecorder.h"
 #include "StartTovix.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void statusBarNamesCompanyAndUser();
     void hasTheMenuOfEveryCommand();
     void aboutBoxShowsTheProgram();
+    void modelessCommandsOpenWindowsOfTheirOwn();
+    void closingAsksAboutUnsavedWaybills();
 };
 
 void TestMainWindow::cancelledLoginEndsTheProgram()
@@ -187,6 +191,53 @@ void TestMainWindow::aboutBoxShowsTheProgram()
     window.findChild<QAction *>(QStringLiteral("32818"))->trigger();
     QVERIFY(shown);
     QVERIFY(window.findChildren<CChengheng *>().isEmpty());
+}
+
+void TestMainWindow::modelessCommandsOpenWindowsOfTheirOwn()
+{
+    TempDepot depot;
+    CTovixDlg window;
+    window.show();
+    QAction *waybill = window.findChild<QAction *>(QStringLiteral("32784"));
+    QVERIFY(waybill->isEnabled());
+    waybill->trigger();
+    waybill->trigger();
+    QList<CDocPrint *> opened = window.findChildren<CDocPrint *>();
+    QCOMPARE(opened.size(), 2);
+    for (CDocPrint *entry : opened) {
+        QVERIFY(entry->isVisible());
+        QVERIFY(!entry->isModal());
+    }
+    QVERIFY(opened.at(0)->findChild<QWidget *>(QStringLiteral("1006"))
+            != opened.at(1)->findChild<QWidget *>(QStringLiteral("1006")));
+
+    // A closed window is freed; the other stays.
+    QPointer<CDocPrint> closed = opened.at(0);
+    QVERIFY(closed->close());
+    QTRY_VERIFY(closed.isNull());
+    QCOMPARE(window.findChildren<CDocPrint *>().size(), 1);
+}
+
+void TestMainWindow::closingAsksAboutUnsavedWaybills()
+{
+    TempDepot depot;
+    CTovixDlg window;
+    window.show();
+    window.findChild<QAction *>(QStringLiteral("32784"))->trigger();
+    QPointer<CDocPrint> entry = window.findChild<CDocPrint *>();
+    QVERIFY(entry);
+    entry->OnAddToList();
+
+    MessageRecorder messages(MessageAnswer::No);
+    QVERIFY(!window.close());
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().buttons, MessageButtons::YesNo);
+    QVERIFY(window.isVisible());
+    QVERIFY(entry && entry->isVisible());
+
+    messages.queueAnswer(MessageAnswer::Yes);
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
 }
 
 TOVIX_REGISTER_TEST(TestMainWindow);

@@ -1,0 +1,198 @@
+#include "WaybillTestSupport.h"
+
+#include "AdoConn.h"
+#include "DocPrint.h"
+#include "WaybillEntryList.h"
+#include "WaybillPrinter.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+WaybillEntryList *EntryListOf(CDocPrint *dialog)
+{
+    return ControlOf<WaybillEntryList>(dialog, 1025);
+}
+
+void SetBoxText(CDocPrint *dialog, int id, const QString &text)
+{
+    ControlOf<QComboBox>(dialog, id)->setEditText(text);
+}
+
+void SetFieldText(CDocPrint *dialog, int id, const QString &text)
+{
+    ControlOf<QLineEdit>(dialog, id)->setText(text);
+}
+
+QString TextOf(CDocPrint *dialog, int id)
+{
+    if (auto *box = dialog->findChild<QComboBox *>(QString::number(id)))
+        return box->currentText();
+    if (auto *field = dialog->findChild<QLineEdit *>(QString::number(id)))
+        return field->text();
+    qWarning("no text control %d", id);
+    return {};
+}
+
+void TypeText(QWidget *control, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+bool FocusControl(QWidget *control)
+{
+    QWidget *window = control->window();
+    if (!window->isVisible()) {
+        window->show();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+    }
+    control->setFocus(Qt::MouseFocusReason);
+    return QTest::qWaitFor([control] { return control->hasFocus(); });
+}
+
+PdfPrintCapture::PdfPrintCapture(int resolution, bool accept)
+    : m_Resolution(resolution)
+    , m_Accept(accept)
+{
+    m_Previous = SetPrintDialogHandler([this](QPrinter &printer, QWidget *) {
+        ++m_Dialogs;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath());
+        printer.setResolution(m_Resolution);
+        printer.setFullPage(true);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        return m_Accept;
+    });
+}
+
+PdfPrintCapture::~PdfPrintCapture()
+{
+    SetPrintDialogHandler(m_Previous);
+}
+
+namespace {
+
+constexpr char16_t FirstRadical = 0x2E80;
+constexpr char16_t LastRadical = 0x2FDF;
+constexpr char16_t FirstIdeograph = 0x4E00;
+constexpr char16_t LastIdeograph = 0x9FFF;
+
+// The ideograph drawn with the same glyph as each radical of the print font.
+QHash<char16_t, QChar> radicalIdeographs()
+{
+    const QRawFont font = QRawFont::fromFont(WaybillPrintFont(nullptr));
+    QString ideographs;
+    for (char16_t c = FirstIdeograph; c <= LastIdeograph; ++c)
+        ideographs += QChar(c);
+    const QList<quint32> ideographGlyphs = font.glyphIndexesForString(ideographs);
+    QHash<quint32, QChar> byGlyph;
+    for (qsizetype i = ideographGlyphs.size() - 1; i >= 0; --i) {
+        if (ideographGlyphs.at(i) != 0)
+            byGlyph.insert(ideographGlyphs.at(i), ideographs.at(i));
+    }
+    QHash<char16_t, QChar> radicals;
+    for (char16_t r = FirstRadical; r <= LastRadical; ++r) {
+        const QList<quint32> glyph = font.glyphIndexesForString(QString(QChar(r)));
+        if (!glyph.isEmpty() && byGlyph.contains(glyph.first()))
+            radicals.insert(r, byGlyph.value(glyph.first()));
+    }
+    return radicals;
+}
+
+// pdftotext names a glyph by the lowest character the font maps to it, which
+// for many ideographs is a radical: name it by the ideograph again.
+QString UnifyRadicals(QString text)
+{
+    static const QHash<char16_t, QChar> radicals = radicalIdeographs();
+    for (QChar &c : text) {
+        const auto ideograph = radicals.constFind(c.unicode());
+        if (ideograph != radicals.constEnd())
+            c = *ideograph;
+    }
+    return text;
+}
+
+double attribute(const QXmlStreamReader &xml, const char *name)
+{
+    return xml.attributes().value(QLatin1String(name)).toDouble();
+}
+
+} // namespace
+
+QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QString *error)
+{
+    *pages = 0;
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
+        *error = QStringLiteral("pdftotext (poppler-utils) could not read %1: %2")
+                     .arg(path, QString::fromLocal8Bit(pdftotext.readAllStandardError()) + pdftotext.errorString());
+        return {};
+    }
+    const double scale = resolution / 72.0;
+    QList<PdfWord> words;
+    QXmlStreamReader xml(pdftotext.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++*pages;
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF box(QPointF(attribute(xml, "xMin") * scale, attribute(xml, "yMin") * scale),
+                             QPointF(attribute(xml, "xMax") * scale, attribute(xml, "yMax") * scale));
+            words.append({UnifyRadicals(xml.readElementText()), box});
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return words;
+}
+
+QString PdfTitle(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(30000))
+        return {};
+    const QStringList lines = QString::fromUtf8(pdfinfo.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("Title:")))
+            return line.mid(6).trimmed();
+    }
+    return {};
+}
+
+QList<QStringList> QueryRows(const QString &sql, const QStringList &columns)
+{
+    QList<QStringList> rows;
+    AdoConn conn;
+    if (!conn.ConnectDatabase())
+        return rows;
+    if (conn.m_RecordSet.Open(sql)) {
+        for (; !conn.m_RecordSet.IsEOF(); conn.m_RecordSet.MoveNext()) {
+            QStringList row;
+            for (const QString &column : columns)
+                row << conn.m_RecordSet.GetCollect(column);
+            rows << row;
+        }
+    }
+    conn.m_RecordSet.Close();
+    conn.m_Connection.Close();
+    return rows;
+}
+
+void AddStoreRows()
+{
+    QTest::addColumn<QString>("store");
+    QTest::newRow("SQLite") << "SQLite";
+    QTest::newRow("PostgreSQL") << "PostgreSQL";
+}

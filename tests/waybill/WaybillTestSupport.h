@@ -1,0 +1,83 @@
+#pragma once
+
+#include "PrintDialogSeam.h"
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+class CDocPrint;
+class QComboBox;
+class QLineEdit;
+class WaybillEntryList;
+
+// The control with that id on a window; fails the test when missing.
+template <typename Control>
+Control *ControlOf(QWidget *window, int id)
+{
+    auto *control = window->findChild<Control *>(QString::number(id));
+    if (!control)
+        qWarning("control %d not found", id);
+    return control;
+}
+
+WaybillEntryList *EntryListOf(CDocPrint *dialog);
+
+// Sets a drop-down box's text as if typed over.
+void SetBoxText(CDocPrint *dialog, int id, const QString &text);
+void SetFieldText(CDocPrint *dialog, int id, const QString &text);
+QString TextOf(CDocPrint *dialog, int id);
+
+// Types text into a control key by key, Chinese characters included.
+void TypeText(QWidget *control, const QString &text);
+
+// Gives the focus to a control and waits until it has it.
+bool FocusControl(QWidget *control);
+
+// While alive, takes the place of the print dialog: counts the calls and
+// either cancels or sends the job to a PDF file at the given resolution with
+// no page margins, so that device units map straight onto the page.
+class PdfPrintCapture
+{
+public:
+    explicit PdfPrintCapture(int resolution = 300, bool accept = true);
+    ~PdfPrintCapture();
+    PdfPrintCapture(const PdfPrintCapture &) = delete;
+    PdfPrintCapture &operator=(const PdfPrintCapture &) = delete;
+
+    int dialogs() const { return m_Dialogs; }
+    int resolution() const { return m_Resolution; }
+    QString pdfPath() const { return m_Dir.filePath(QStringLiteral("waybill.pdf")); }
+    QString documentName() const { return m_DocumentName; }
+
+private:
+    QTemporaryDir m_Dir;
+    int m_Resolution;
+    bool m_Accept;
+    int m_Dialogs = 0;
+    QString m_DocumentName;
+    PrintDialogHandler m_Previous;
+};
+
+// A word of a PDF page with its box in device units of the resolution the
+// page was printed at.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of every page (pdftotext -bbox); pages counts the pages. An empty
+// list and error set when the file cannot be read.
+QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QString *error);
+
+// The document title of a PDF file (pdfinfo).
+QString PdfTitle(const QString &path);
+
+// The "store" column of a test over both databases: SQLite and PostgreSQL.
+void AddStoreRows();
+
+// The named columns of every row of a query on the current depot's database.
+QList<QStringList> QueryRows(const QString &sql, const QStringList &columns);

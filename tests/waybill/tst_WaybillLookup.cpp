@@ -1,0 +1,224 @@
+#include "DocPrint.h"
+#include "MessageRecorder.h"
+#include "SqlText.h"
+#include "TempDepot.h"
+#include "TestRegistry.h"
+#include "TovixApp.h"
+#include "WaybillTestSupport.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QStringList entries(QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+bool dropDownShown(QComboBox *box)
+{
+    return box->completer() && box->completer()->popup()->isVisible();
+}
+
+void closeDropDown(QComboBox *box)
+{
+    box->completer()->popup()->hide();
+}
+
+QString insertClient(const QString &name, const QString &phone)
+{
+    return SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','')", {name, phone});
+}
+
+} // namespace
+
+class TestWaybillLookup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typingAName_data() { AddStoreRows(); }
+    void typingAName();
+    void enteringATelephoneFillsItIn_data() { AddStoreRows(); }
+    void enteringATelephoneFillsItIn();
+    void senderWithoutANameGetsNoTelephone();
+    void addRecordsEachCustomerOnce_data() { AddStoreRows(); }
+    void addRecordsEachCustomerOnce();
+    void addSkipsACustomerWithoutNameAndTelephone();
+};
+
+void TestWaybillLookup::typingAName()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute({insertClient("张三", "1"), insertClient("李四", "2"), insertClient("张小明", "3"),
+                           insertClient("老张", "4"), insertClient("O'Hara", "5")}));
+    MessageRecorder messages;
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    for (int id : {1020, 1053}) {
+        auto *box = ControlOf<QComboBox>(&dialog, id);
+        QVERIFY(FocusControl(box));
+        TypeText(box, QStringLiteral("张"));
+        QCOMPARE(box->currentText(), QStringLiteral("张"));
+        QCOMPARE(sorted(entries(box)), sorted({"张三", "张小明", "老张"}));
+        QVERIFY(dropDownShown(box));
+        closeDropDown(box);
+
+        // Typing on does not narrow the list while the field is not left.
+        QVERIFY(FocusControl(box));
+        TypeText(box, QStringLiteral("小"));
+        QCOMPARE(box->currentText(), QStringLiteral("张小"));
+        QCOMPARE(entries(box).size(), 3);
+        QVERIFY(dropDownShown(box));
+        closeDropDown(box);
+
+        // Leaving empties the list and keeps the text; the next visit looks up afresh.
+        QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+        QVERIFY(entries(box).isEmpty());
+        QCOMPARE(box->currentText(), QStringLiteral("张小"));
+        QVERIFY(FocusControl(box));
+        TypeText(box, QStringLiteral("明"));
+        QCOMPARE(entries(box), QStringList{"张小明"});
+        QCOMPARE(box->currentText(), QStringLiteral("张小明"));
+        closeDropDown(box);
+        QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+    }
+
+    // A quote in the typed name is looked for, not taken as SQL.
+    auto *receiver = ControlOf<QComboBox>(&dialog, 1020);
+    receiver->setEditText(QString());
+    QVERIFY(FocusControl(receiver));
+    TypeText(receiver, QStringLiteral("O'"));
+    QCOMPARE(entries(receiver), QStringList{"O'Hara"});
+    closeDropDown(receiver);
+
+    // No match: nothing to choose, the typed name stays.
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+    receiver->setEditText(QString());
+    QVERIFY(FocusControl(receiver));
+    TypeText(receiver, QStringLiteral("无此人"));
+    QVERIFY(entries(receiver).isEmpty());
+    QVERIFY(!dropDownShown(receiver));
+    QCOMPARE(receiver->currentText(), QStringLiteral("无此人"));
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestWaybillLookup::enteringATelephoneFillsItIn()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute({insertClient("张三", "111"), insertClient("张三", "222"), insertClient("张三丰", "333"),
+                           insertClient("", "999")}));
+    MessageRecorder messages;
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    for (const auto &[nameId, phoneId] : {std::pair{1020, 1021}, std::pair{1053, 1054}}) {
+        SetBoxText(&dialog, nameId, QStringLiteral("张三"));
+        auto *phone = ControlOf<QComboBox>(&dialog, phoneId);
+        QVERIFY(FocusControl(phone));
+        // Only customers of exactly that name; the last one returned is shown.
+        QCOMPARE(sorted(entries(phone)), sorted({"111", "222"}));
+        QCOMPARE(phone->currentIndex(), 0);
+        QCOMPARE(phone->currentText(), entries(phone).first());
+
+        QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+        QVERIFY(entries(phone).isEmpty());
+        QVERIFY(phone->currentText() == QStringLiteral("111") || phone->currentText() == QStringLiteral("222"));
+    }
+
+    // The receiver's side looks up an empty name too.
+    SetBoxText(&dialog, 1020, QString());
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1021)));
+    QCOMPARE(TextOf(&dialog, 1021), QStringLiteral("999"));
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestWaybillLookup::senderWithoutANameGetsNoTelephone()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute({insertClient("", "999")}));
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    SetBoxText(&dialog, 1053, QString());
+    SetBoxText(&dialog, 1054, QStringLiteral("typed"));
+    auto *phone = ControlOf<QComboBox>(&dialog, 1054);
+    QVERIFY(FocusControl(phone));
+    QVERIFY(entries(phone).isEmpty());
+    QCOMPARE(phone->currentText(), QStringLiteral("typed"));
+
+    // A name nobody has leaves the typed number alone.
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+    SetBoxText(&dialog, 1053, QStringLiteral("新客户"));
+    QVERIFY(FocusControl(phone));
+    QCOMPARE(phone->currentText(), QStringLiteral("typed"));
+}
+
+void TestWaybillLookup::addRecordsEachCustomerOnce()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute({"DELETE FROM TX_Client"}));
+    MessageRecorder messages;
+    CDocPrint dialog;
+    ControlOf<QCheckBox>(&dialog, 1127)->setChecked(false);
+    const auto add = [&dialog](const QString &receiverPhone) {
+        SetBoxText(&dialog, 1020, QStringLiteral("O'Brien 张"));
+        SetBoxText(&dialog, 1021, receiverPhone);
+        SetFieldText(&dialog, 1057, QStringLiteral("幸福路'5'号"));
+        SetBoxText(&dialog, 1053, QStringLiteral("王发"));
+        SetBoxText(&dialog, 1054, QStringLiteral("139"));
+        QTest::mouseClick(ControlOf<QPushButton>(&dialog, 1027), Qt::LeftButton);
+    };
+    add(QStringLiteral("138"));
+    add(QStringLiteral("138"));
+    // The same name with a new number is a second record.
+    add(QStringLiteral("137"));
+
+    const QList<QStringList> clients =
+        QueryRows(QStringLiteral("SELECT KHXM, KHDH, KHDZ FROM TX_Client ORDER BY ID"), {"KHXM", "KHDH", "KHDZ"});
+    const QList<QStringList> expected{{"O'Brien 张", "138", "幸福路'5'号"},
+                                      {"王发", "139", ""},
+                                      {"O'Brien 张", "137", "幸福路'5'号"}};
+    QCOMPARE(clients, expected);
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestWaybillLookup::addSkipsACustomerWithoutNameAndTelephone()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute({"DELETE FROM TX_Client"}));
+    CDocPrint dialog;
+    ControlOf<QCheckBox>(&dialog, 1127)->setChecked(false);
+    SetFieldText(&dialog, 1057, QStringLiteral("有地址无姓名"));
+    SetBoxText(&dialog, 1053, QString());
+    SetBoxText(&dialog, 1054, QStringLiteral("136"));
+    QTest::mouseClick(ControlOf<QPushButton>(&dialog, 1027), Qt::LeftButton);
+
+    const QList<QStringList> clients =
+        QueryRows(QStringLiteral("SELECT KHXM, KHDH FROM TX_Client ORDER BY ID"), {"KHXM", "KHDH"});
+    QCOMPARE(clients, (QList<QStringList>{{"", "136"}}));
+}
+
+TOVIX_REGISTER_TEST(TestWaybillLookup);
+#include "tst_WaybillLookup.moc"

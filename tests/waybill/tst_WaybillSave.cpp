@@ -1,0 +1,302 @@
+#include "DocPrint.h"
+#include "MessageRecorder.h"
+#include "TempDepot.h"
+#include "TestRegistry.h"
+#include "TovixApp.h"
+#include "WaybillEntryList.h"
+#include "WaybillTestSupport.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString Issuer = QStringLiteral("李开票");
+const QStringList OrderColumns = QStringLiteral("KPRQ BH KPRY FW SHR SHRDH SHDZ GGMC JS HWZL FKFS YF BJJE DS DF FHR "
+                                                "FHRDH BZ WDATE ONOFF")
+                                     .split(QLatin1Char(' '));
+
+QList<QStringList> storedOrders()
+{
+    return QueryRows(QStringLiteral("SELECT * FROM TX_Order ORDER BY ID"), OrderColumns);
+}
+
+// Numbers the next waybill by hand, so that the stored numbers are known.
+void numberByHand(CDocPrint *dialog, const QString &number)
+{
+    auto *manual = ControlOf<QCheckBox>(dialog, 1140);
+    if (!manual->isChecked())
+        QTest::mouseClick(manual, Qt::LeftButton);
+    SetFieldText(dialog, 1006, number);
+}
+
+void fillAndAdd(CDocPrint *dialog, const QString &receiver)
+{
+    SetBoxText(dialog, 1019, QStringLiteral("北京"));
+    SetBoxText(dialog, 1020, receiver);
+    SetBoxText(dialog, 1090, QStringLiteral("日用百货"));
+    SetFieldText(dialog, 1013, QStringLiteral("1"));
+    SetBoxText(dialog, 1026, QStringLiteral("现付"));
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, 1027), Qt::LeftButton);
+}
+
+// With the limit off: N-1 for 甲, then N-2 for 乙 on top of it.
+void addTwoNumberedRows(CDocPrint *dialog)
+{
+    ControlOf<QCheckBox>(dialog, 1127)->setChecked(false);
+    numberByHand(dialog, QStringLiteral("N-1"));
+    fillAndAdd(dialog, QStringLiteral("甲"));
+    numberByHand(dialog, QStringLiteral("N-2"));
+    fillAndAdd(dialog, QStringLiteral("乙"));
+}
+
+void save(CDocPrint *dialog)
+{
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, 1028), Qt::LeftButton);
+}
+
+bool isTimestampBetween(const QString &stamp, const QDateTime &before, const QDateTime &after)
+{
+    const QDateTime moment = QDateTime::fromString(stamp, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return moment.isValid() && moment >= before.addMSecs(-before.time().msec())
+           && moment <= after;
+}
+
+} // namespace
+
+class TestWaybillSave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void savesTypedValuesAndPrints_data() { AddStoreRows(); }
+    void savesTypedValuesAndPrints();
+    void savesTwoRowsWithOneSaveTime_data() { AddStoreRows(); }
+    void savesTwoRowsWithOneSaveTime();
+    void emptyListWarns();
+    void failingInsertKeepsEverything_data() { AddStoreRows(); }
+    void failingInsertKeepsEverything();
+    void unreachableDatabaseKeepsTheRows();
+    void cancelledPrintStillSaves();
+    void manualNumberingGetsAFreshNumber();
+    void enterOnTheSaveButtonSaves();
+};
+
+void TestWaybillSave::init()
+{
+    TheApp().m_CurrentUser = Issuer;
+}
+
+void TestWaybillSave::savesTypedValuesAndPrints()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint dialog;
+    ControlOf<QDateEdit>(&dialog, 1007)->setDate(QDate(2026, 2, 3));
+    SetBoxText(&dialog, 1019, QStringLiteral("广州"));
+    SetBoxText(&dialog, 1020, QStringLiteral("O'Neil"));
+    SetBoxText(&dialog, 1021, QStringLiteral("020-'1'"));
+    SetFieldText(&dialog, 1057, QStringLiteral("it's 路"));
+    SetBoxText(&dialog, 1090, QStringLiteral("电子产品"));
+    SetFieldText(&dialog, 1013, QStringLiteral("2"));
+    SetFieldText(&dialog, 1017, QStringLiteral("5kg"));
+    SetBoxText(&dialog, 1026, QStringLiteral("代扣"));
+    SetFieldText(&dialog, 1018, QStringLiteral("30.00"));
+    SetFieldText(&dialog, 1015, QStringLiteral("1000.00"));
+    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, 1118), Qt::LeftButton);
+    SetFieldText(&dialog, 1016, QStringLiteral("250.00"));
+    SetBoxText(&dialog, 1053, QStringLiteral("王'发"));
+    SetBoxText(&dialog, 1054, QStringLiteral("139"));
+    SetFieldText(&dialog, 1012, QStringLiteral("''; DROP TABLE TX_Order; --"));
+    const QString number = TextOf(&dialog, 1006);
+    QTest::mouseClick(ControlOf<QPushButton>(&dialog, 1027), Qt::LeftButton);
+
+    const QDateTime before = QDateTime::currentDateTime();
+    save(&dialog);
+    const QDateTime after = QDateTime::currentDateTime();
+
+    const QList<QStringList> orders = storedOrders();
+    QCOMPARE(orders.size(), 1);
+    QStringList row = orders.first();
+    const QString savedAt = row.at(18);
+    QVERIFY2(isTimestampBetween(savedAt, before, after), qPrintable(savedAt));
+    QCOMPARE(row.at(19), QStringLiteral("未取货"));
+    row = row.mid(0, 18);
+    const QStringList expected{"2026-02-03", number,   Issuer,   "广州",    "O'Neil", "020-'1'",
+                               "it's 路",    "电子产品", "2",      "5kg",     "代扣",   "30.00",
+                               "1000.00",    "250.00", "0.00",   "王'发",   "139",    "''; DROP TABLE TX_Order; --"};
+    QCOMPARE(row, expected);
+    QCOMPARE(capture.dialogs(), 1);
+    QVERIFY(QFile::exists(capture.pdfPath()));
+    QCOMPARE(messages.count(), 0);
+
+    // The form is ready for the next waybill.
+    QVERIFY(EntryListOf(&dialog)->IsEmpty());
+    for (int emptied : {1020, 1021, 1057, 1013, 1017, 1053, 1054, 1012, 1016})
+        QCOMPARE(TextOf(&dialog, emptied), QString());
+    QCOMPARE(TextOf(&dialog, 1018), QStringLiteral("0.00"));
+    QCOMPARE(TextOf(&dialog, 1015), QStringLiteral("0.00"));
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1118)->isChecked());
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1119)->isChecked());
+    QVERIFY(!ControlOf<QLineEdit>(&dialog, 1016)->isEnabled());
+    QCOMPARE(TextOf(&dialog, 1019), QStringLiteral("广州"));
+    QCOMPARE(TextOf(&dialog, 1090), QStringLiteral("电子产品"));
+    QCOMPARE(TextOf(&dialog, 1026), QStringLiteral("代扣"));
+    QCOMPARE(ControlOf<QDateEdit>(&dialog, 1007)->date(), QDate(2026, 2, 3));
+    QVERIFY(ControlOf<QCheckBox>(&dialog, 1127)->isChecked());
+    QVERIFY(TextOf(&dialog, 1006).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+}
+
+void TestWaybillSave::savesTwoRowsWithOneSaveTime()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint dialog;
+    addTwoNumberedRows(&dialog);
+    save(&dialog);
+
+    const QList<QStringList> orders = storedOrders();
+    QCOMPARE(orders.size(), 2);
+    // Stored in list order: the newest row first.
+    QCOMPARE(orders.at(0).at(1), QStringLiteral("N-2"));
+    QCOMPARE(orders.at(0).at(4), QStringLiteral("乙"));
+    QCOMPARE(orders.at(1).at(1), QStringLiteral("N-1"));
+    QCOMPARE(orders.at(1).at(4), QStringLiteral("甲"));
+    QCOMPARE(orders.at(0).at(18), orders.at(1).at(18));
+    QCOMPARE(capture.dialogs(), 1);
+    QVERIFY(EntryListOf(&dialog)->IsEmpty());
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestWaybillSave::emptyListWarns()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint dialog;
+    SetBoxText(&dialog, 1020, QStringLiteral("留着"));
+    const QString number = TextOf(&dialog, 1006);
+    save(&dialog);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().text, QStringLiteral("暂时没有数据不能进行保存和打印..."));
+    QCOMPARE(messages.last().title, QStringLiteral("提示:"));
+    QCOMPARE(messages.last().icon, MessageIcon::Warning);
+    QCOMPARE(TextOf(&dialog, 1006), number);
+    QCOMPARE(TextOf(&dialog, 1020), QStringLiteral("留着"));
+    QCOMPARE(capture.dialogs(), 0);
+    QVERIFY(storedOrders().isEmpty());
+}
+
+void TestWaybillSave::failingInsertKeepsEverything()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    // The first row added is inserted last; make only that insert fail.
+    QVERIFY(depot.execute({"CREATE UNIQUE INDEX UX_Test_BH ON TX_Order (BH)",
+                           "INSERT INTO TX_Order(BH, WDATE) VALUES('N-1', '2020-01-01 00:00:00')"}));
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint dialog;
+    addTwoNumberedRows(&dialog);
+    SetBoxText(&dialog, 1020, QStringLiteral("还在"));
+    const QList<WaybillRow> pending = EntryListOf(&dialog)->Rows();
+    const QString number = TextOf(&dialog, 1006);
+    save(&dialog);
+
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().title, QStringLiteral("错误"));
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    const QList<QStringList> orders = storedOrders();
+    QCOMPARE(orders.size(), 1);
+    QCOMPARE(orders.first().at(1), QStringLiteral("N-1"));
+    QCOMPARE(orders.first().at(4), QString());
+    QCOMPARE(capture.dialogs(), 0);
+    QCOMPARE(EntryListOf(&dialog)->Rows(), pending);
+    QCOMPARE(TextOf(&dialog, 1006), number);
+    QCOMPARE(TextOf(&dialog, 1020), QStringLiteral("还在"));
+
+    // Once the cause is gone, the same rows save.
+    QVERIFY(depot.execute({"DELETE FROM TX_Order"}));
+    messages.clear();
+    save(&dialog);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(storedOrders().size(), 2);
+    QCOMPARE(capture.dialogs(), 1);
+    QVERIFY(EntryListOf(&dialog)->IsEmpty());
+}
+
+void TestWaybillSave::unreachableDatabaseKeepsTheRows()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint dialog;
+    fillAndAdd(&dialog, QStringLiteral("甲"));
+    QVERIFY(QFile::rename(depot.filePath(QStringLiteral("Data/Tovix.db")), depot.filePath(QStringLiteral("moved.db"))));
+    save(&dialog);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().text, QStringLiteral("SQLite 数据库配置错误，请联系开发商！"));
+    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(capture.dialogs(), 0);
+}
+
+void TestWaybillSave::cancelledPrintStillSaves()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    PdfPrintCapture capture(300, false);
+    CDocPrint dialog;
+    fillAndAdd(&dialog, QStringLiteral("甲"));
+    save(&dialog);
+    QCOMPARE(capture.dialogs(), 1);
+    QVERIFY(!QFile::exists(capture.pdfPath()));
+    QCOMPARE(storedOrders().size(), 1);
+    QVERIFY(EntryListOf(&dialog)->IsEmpty());
+    QCOMPARE(TextOf(&dialog, 1020), QString());
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestWaybillSave::manualNumberingGetsAFreshNumber()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint dialog;
+    numberByHand(&dialog, QStringLiteral("HAND-7"));
+    fillAndAdd(&dialog, QStringLiteral("甲"));
+    save(&dialog);
+    QCOMPARE(storedOrders().value(0).value(1), QStringLiteral("HAND-7"));
+    QVERIFY(ControlOf<QCheckBox>(&dialog, 1140)->isChecked());
+    QVERIFY(!ControlOf<QLineEdit>(&dialog, 1006)->isReadOnly());
+    QVERIFY(TextOf(&dialog, 1006).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+}
+
+void TestWaybillSave::enterOnTheSaveButtonSaves()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    fillAndAdd(&dialog, QStringLiteral("甲"));
+    auto *saveButton = ControlOf<QPushButton>(&dialog, 1028);
+    QVERIFY(FocusControl(saveButton));
+    QTest::keyClick(saveButton, Qt::Key_Return);
+    QCOMPARE(storedOrders().size(), 1);
+    QCOMPARE(capture.dialogs(), 1);
+    QCOMPARE(messages.count(), 0);
+}
+
+TOVIX_REGISTER_TEST(TestWaybillSave);
+#include "tst_WaybillSave.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "AdoConn.h"
+#include "DocPrintForm.h"
+#include "GoodsPayment.h"
+#include "WaybillCells.h"
+
+#include <QDialog>
+#include <QString>
+
+class QComboBox;
+class QMenu;
+
+// The waybill entry window (销售开票): the clerk fills in the form, adds it to
+// the entry list and saves the list, which stores, prints and clears it.
+// Several windows may be open at once, each with its own connection.
+class CDocPrint : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CDocPrint(QWidget *parent = nullptr);
+    ~CDocPrint() override;
+
+    // Loads the choice lists, numbers the waybill and sets the form up.
+    void OnInitDialog();
+    // A new number from the clock, the issuer, and the per-waybill fields reset.
+    void GenerateNumber();
+    // Records the form's receiver and sender in TX_Client.
+    void AddClients();
+    // Stores every row of the entry list, prints it and starts the next waybill.
+    void SaveWaybills();
+    // Prints the entry list onto the preprinted form.
+    void PrintWaybill();
+
+    void OnAddToList();
+    void OnModify();
+    void OnDelete();
+    void OnDeleteAll();
+    void OnManualNumber();
+
+public Q_SLOTS:
+    // Closing with rows not yet saved asks before they are discarded.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void loadChoiceList(QComboBox *box, const QString &sql, const QString &column);
+    void lookUpCustomers(QComboBox *nameBox);
+    void fillTelephone(QComboBox *phoneBox, QComboBox *nameBox, bool skipEmptyName);
+    void connectControls();
+    void buildListMenu();
+    void watchFocus();
+    void onFocusIn(QObject *watched);
+    void onFocusOut(QObject *watched);
+
+    GoodsPayment currentPayment() const;
+    void setGoodsPayment(GoodsPayment payment, const QString &amount);
+    WaybillRow formRow() const;
+    void putRowIntoForm(const WaybillRow &cells);
+    void clearGoodsPart();
+    void clearFormAfterSave();
+
+    AdoConn m_Conn;
+    DocPrintForm m_Form;
+    QMenu *m_ListMenu = nullptr;
+    // The generated number, kept while the clerk numbers by hand.
+    QString m_SavedNumber;
+};

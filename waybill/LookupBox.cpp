@@ -1,0 +1,52 @@
+#include "LookupBox.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+
+void InsertAtTop(QComboBox *box, const QStringList &values)
+{
+    const QString typed = box->currentText();
+    const int cursor = box->lineEdit() ? box->lineEdit()->cursorPosition() : 0;
+    for (const QString &value : values)
+        box->insertItem(0, value);
+    box->setCurrentIndex(-1);
+    box->setEditText(typed);
+    if (box->lineEdit())
+        box->lineEdit()->setCursorPosition(cursor);
+}
+
+void SelectFirstEntry(QComboBox *box)
+{
+    if (box->count() > 0)
+        box->setCurrentIndex(0);
+}
+
+void EmptyListKeepingText(QComboBox *box)
+{
+    const QString typed = box->currentText();
+    box->clear();
+    box->setEditText(typed);
+}
+
+void MakeLookupBox(QComboBox *box)
+{
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+}
+
+void AddTypingDropDown(QComboBox *box)
+{
+    auto *dropDown = new QCompleter(box->model(), box);
+    dropDown->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    dropDown->setMaxVisibleItems(box->maxVisibleItems());
+    box->setCompleter(dropDown);
+}
+
+void OpenTypingDropDown(QComboBox *box)
+{
+    if (QCompleter *dropDown = box->completer())
+        dropDown->complete(box->rect());
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+class QComboBox;
+
+// Drop-down boxes filled from one-column queries. Each value goes in at the
+// top, so the box lists them in the reverse of the query's order; the text
+// the user typed stays in the edit field until an entry is selected.
+
+void InsertAtTop(QComboBox *box, const QStringList &values);
+
+// Selects entry 0, showing its text, when the box has entries.
+void SelectFirstEntry(QComboBox *box);
+
+// Empties the drop-down list and keeps the edit field's text.
+void EmptyListKeepingText(QComboBox *box);
+
+// An editable drop-down box as the entry windows use it: what is typed is
+// neither completed from the list nor added to it.
+void MakeLookupBox(QComboBox *box);
+
+// Gives an editable box a drop-down of its entries that stays open while the
+// user goes on typing in the edit field. Typing does not filter it.
+void AddTypingDropDown(QComboBox *box);
+
+// Opens that drop-down; with no entries there is nothing to open.
+void OpenTypingDropDown(QComboBox *box);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "WaybillCells.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+// One value on the preprinted waybill form: the top-left corner of its text
+// in printer device units, and the text.
+struct PrintedText {
+    QPoint position;
+    QString text;
+};
+
+inline constexpr int WaybillFontHeight = 30;
+inline const QString DeductedPayMethod = QStringLiteral("代扣");
+
+// Everything printed for the pending rows (newest first, as the entry list
+// holds them): head and foot from the row added first, one goods line per
+// row from the top of the list down.
+QList<PrintedText> WaybillPrintLayout(const QList<WaybillRow> &rows);
