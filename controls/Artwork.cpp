@@ -4,6 +4,15 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace {
+
+QString artworkPath(const QString &name)
+{
+    return QStringLiteral(":/artwork/%1.svg").arg(name);
+}
+
+} // namespace
+
 QPixmap Artwork(const QString &name, const QSize &size)
 {
     static QHash<QString, QPixmap> rendered;
@@ -12,7 +21,7 @@ QPixmap Artwork(const QString &name, const QSize &size)
     if (found != rendered.constEnd())
         return *found;
 
-    QSvgRenderer renderer(QStringLiteral(":/artwork/%1.svg").arg(name));
+    QSvgRenderer renderer(artworkPath(name));
     if (!renderer.isValid() || size.isEmpty())
         return {};
     QPixmap pixmap(size);
@@ -22,4 +31,10 @@ QPixmap Artwork(const QString &name, const QSize &size)
     painter.end();
     rendered.insert(cacheKey, pixmap);
     return pixmap;
+}
+
+QSize ArtworkSize(const QString &name)
+{
+    const QSvgRenderer renderer(artworkPath(name));
+    return renderer.isValid() ? renderer.defaultSize() : QSize();
 }

@@ -8,3 +8,6 @@
 // the pixel size a window asks for. Rendered pictures are kept for reuse.
 // A missing picture gives a null pixmap.
 QPixmap Artwork(const QString &name, const QSize &size);
+
+// The size a picture is drawn for (its SVG's own size); empty when missing.
+QSize ArtworkSize(const QString &name);

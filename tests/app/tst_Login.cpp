@@ -1,3 +1,4 @@
+#include "ControlOf.h"
 #include "Login.h"
 #include "MessageRecorder.h"
 #include "TempDepot.h"
@@ -14,11 +15,6 @@ namespace {
 const QString EmptyFields = QStringLiteral("用户名或密码不能为空...");
 const QString WrongLogin = QStringLiteral("用户名或密码错误...");
 
-template <typename T = QWidget>
-T *control(QWidget &dialog, int id)
-{
-    return dialog.findChild<T *>(QString::number(id));
-}
 
 } // namespace
 
@@ -67,9 +63,9 @@ void TestLogin::checksTheAccount()
     MessageRecorder messages;
     CLogin login;
     login.show();
-    control<QLineEdit>(login, 1100)->setText(account);
-    control<QLineEdit>(login, 1101)->setText(password);
-    QTest::mouseClick(control<QPushButton>(login, 1), Qt::LeftButton);
+    ControlOf<QLineEdit>(&login, 1100)->setText(account);
+    ControlOf<QLineEdit>(&login, 1101)->setText(password);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, 1), Qt::LeftButton);
 
     if (message.isEmpty()) {
         QCOMPARE(messages.count(), 0);
@@ -92,9 +88,9 @@ void TestLogin::unreachableDatabaseKeepsTheDialog()
     MessageRecorder messages;
     CLogin login;
     login.show();
-    control<QLineEdit>(login, 1100)->setText(QStringLiteral("admin"));
-    control<QLineEdit>(login, 1101)->setText(QStringLiteral("admin"));
-    QTest::mouseClick(control<QPushButton>(login, 1), Qt::LeftButton);
+    ControlOf<QLineEdit>(&login, 1100)->setText(QStringLiteral("admin"));
+    ControlOf<QLineEdit>(&login, 1101)->setText(QStringLiteral("admin"));
+    QTest::mouseClick(ControlOf<QPushButton>(&login, 1), Qt::LeftButton);
     QVERIFY(login.isVisible());
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("SQLite 数据库配置错误，请联系开发商！")});
 }
@@ -105,14 +101,14 @@ void TestLogin::startsWithThePanelHidden()
     CLogin login;
     login.show();
     QVERIFY(login.IsCollapsed());
-    QWidget *line = control(login, 1099);
+    QWidget *line = ControlOf(&login, 1099);
     QCOMPARE(login.height(), line->geometry().bottom() + 1);
-    QVERIFY(control(login, 1037)->y() >= login.height());
+    QVERIFY(ControlOf(&login, 1037)->y() >= login.height());
 
-    QTest::mouseClick(control<QPushButton>(login, 1032), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, 1032), Qt::LeftButton);
     QVERIFY(!login.IsCollapsed());
-    QVERIFY(control(login, 1037)->geometry().bottom() < login.height());
-    QTest::mouseClick(control<QPushButton>(login, 1032), Qt::LeftButton);
+    QVERIFY(ControlOf(&login, 1037)->geometry().bottom() < login.height());
+    QTest::mouseClick(ControlOf<QPushButton>(&login, 1032), Qt::LeftButton);
     QVERIFY(login.IsCollapsed());
     QCOMPARE(login.height(), line->geometry().bottom() + 1);
 }
@@ -124,17 +120,17 @@ void TestLogin::enterWalksToTheLoginButton()
     CLogin login;
     login.show();
     QVERIFY(QTest::qWaitForWindowActive(&login));
-    QLineEdit *account = control<QLineEdit>(login, 1100);
-    QLineEdit *password = control<QLineEdit>(login, 1101);
+    QLineEdit *account = ControlOf<QLineEdit>(&login, 1100);
+    QLineEdit *password = ControlOf<QLineEdit>(&login, 1101);
     account->setFocus();
     QTest::keyClicks(account, QStringLiteral("admin"));
     QTest::keyClick(account, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), password);
     QTest::keyClicks(password, QStringLiteral("admin"));
     QTest::keyClick(password, Qt::Key_Enter);
-    QCOMPARE(QApplication::focusWidget(), control(login, 1));
+    QCOMPARE(QApplication::focusWidget(), ControlOf(&login, 1));
     QCOMPARE(login.result(), int(QDialog::Rejected));
-    QTest::keyClick(control(login, 1), Qt::Key_Return);
+    QTest::keyClick(ControlOf(&login, 1), Qt::Key_Return);
     QCOMPARE(login.result(), int(QDialog::Accepted));
     QCOMPARE(messages.count(), 0);
 }

@@ -1,5 +1,6 @@
 #include "Gbk.h"
 #include "IniFile.h"
+#include "ControlOf.h"
 #include "Login.h"
 #include "MessageRecorder.h"
 #include "PasswordScrambler.h"
@@ -23,11 +24,6 @@ const QByteArray StoredConfig = "[DB_Type]\r\nDataType=%TYPE%\r\n"
 
 const int ServerFields[] = {1033, 1036, 1034, 1035};
 
-template <typename T = QWidget>
-T *control(QWidget &dialog, int id)
-{
-    return dialog.findChild<T *>(QString::number(id));
-}
 
 QString configValue(const char *section, const char *key)
 {
@@ -83,7 +79,7 @@ void TestLoginSettings::writeConfig(const QString &type)
 void TestLoginSettings::openPanel(CLogin &login)
 {
     login.show();
-    QTest::mouseClick(control<QPushButton>(login, 1032), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, 1032), Qt::LeftButton);
     QVERIFY(!login.IsCollapsed());
 }
 
@@ -114,10 +110,10 @@ void TestLoginSettings::showsTheStoredType()
     CLogin login;
     openPanel(login);
     for (const int id : {1118, 1119, 1120, 1121})
-        QCOMPARE(control<QRadioButton>(login, id)->isChecked(), id == radio);
+        QCOMPARE(ControlOf<QRadioButton>(&login, id)->isChecked(), id == radio);
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(control<QLineEdit>(login, ServerFields[i])->text(), fields.at(i));
-        QCOMPARE(control<QLineEdit>(login, ServerFields[i])->isEnabled(), enabled);
+        QCOMPARE(ControlOf<QLineEdit>(&login, ServerFields[i])->text(), fields.at(i));
+        QCOMPARE(ControlOf<QLineEdit>(&login, ServerFields[i])->isEnabled(), enabled);
     }
 }
 
@@ -126,16 +122,16 @@ void TestLoginSettings::choosingATypeRefillsTheFields()
     writeConfig(QStringLiteral("Access"));
     CLogin login;
     openPanel(login);
-    control<QRadioButton>(login, 1121)->click();
-    QCOMPARE(control<QLineEdit>(login, 1033)->text(), QStringLiteral("pg.depot"));
-    QVERIFY(control<QLineEdit>(login, 1033)->isEnabled());
-    QVERIFY(!control<QRadioButton>(login, 1118)->isChecked());
-    control<QRadioButton>(login, 1119)->click();
-    QCOMPARE(control<QLineEdit>(login, 1033)->text(), QStringLiteral("192.168.1.20"));
-    QCOMPARE(control<QLineEdit>(login, 1035)->text(), QStringLiteral("602417"));
-    control<QRadioButton>(login, 1120)->click();
-    QCOMPARE(control<QLineEdit>(login, 1033)->text(), QString());
-    QVERIFY(!control<QLineEdit>(login, 1033)->isEnabled());
+    ControlOf<QRadioButton>(&login, 1121)->click();
+    QCOMPARE(ControlOf<QLineEdit>(&login, 1033)->text(), QStringLiteral("pg.depot"));
+    QVERIFY(ControlOf<QLineEdit>(&login, 1033)->isEnabled());
+    QVERIFY(!ControlOf<QRadioButton>(&login, 1118)->isChecked());
+    ControlOf<QRadioButton>(&login, 1119)->click();
+    QCOMPARE(ControlOf<QLineEdit>(&login, 1033)->text(), QStringLiteral("192.168.1.20"));
+    QCOMPARE(ControlOf<QLineEdit>(&login, 1035)->text(), QStringLiteral("602417"));
+    ControlOf<QRadioButton>(&login, 1120)->click();
+    QCOMPARE(ControlOf<QLineEdit>(&login, 1033)->text(), QString());
+    QVERIFY(!ControlOf<QLineEdit>(&login, 1033)->isEnabled());
 }
 
 void TestLoginSettings::savesTheSettings_data()
@@ -168,13 +164,13 @@ void TestLoginSettings::savesTheSettings()
     writeConfig(QStringLiteral("PostgreSQL"));
     CLogin login;
     openPanel(login);
-    control<QRadioButton>(login, radio)->click();
+    ControlOf<QRadioButton>(&login, radio)->click();
     if (radio == 1119) {
-        control<QLineEdit>(login, 1036)->setText(database);
-        control<QLineEdit>(login, 1035)->setText(password);
+        ControlOf<QLineEdit>(&login, 1036)->setText(database);
+        ControlOf<QLineEdit>(&login, 1035)->setText(password);
     }
     MessageRecorder messages;
-    QTest::mouseClick(control<QPushButton>(login, 1037), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, 1037), Qt::LeftButton);
 
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("参数修改成功...")});
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
@@ -196,9 +192,9 @@ void TestLoginSettings::savesNothingWithoutAType()
     writeConfig(QStringLiteral("Oracle"));
     CLogin login;
     openPanel(login);
-    control<QLineEdit>(login, 1036)->setText(QStringLiteral("OTHER"));
+    ControlOf<QLineEdit>(&login, 1036)->setText(QStringLiteral("OTHER"));
     MessageRecorder messages;
-    QTest::mouseClick(control<QPushButton>(login, 1037), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, 1037), Qt::LeftButton);
     QCOMPARE(messages.count(), 0);
     QCOMPARE(configValue("DB_Type", "DataType"), QStringLiteral("Oracle"));
     QCOMPARE(configValue("SQL Server", "DataBase"), QStringLiteral("TOVIX"));
@@ -209,9 +205,9 @@ void TestLoginSettings::reportsAnUnwritableFile()
     QVERIFY(QDir().mkdir(QStringLiteral("Config.dat")));
     CLogin login;
     openPanel(login);
-    control<QRadioButton>(login, 1118)->click();
+    ControlOf<QRadioButton>(&login, 1118)->click();
     MessageRecorder messages;
-    QTest::mouseClick(control<QPushButton>(login, 1037), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, 1037), Qt::LeftButton);
     QCOMPARE(messages.count(), 1);
     QVERIFY(messages.last().text != QStringLiteral("参数修改成功..."));
     QCOMPARE(messages.last().icon, MessageIcon::Error);

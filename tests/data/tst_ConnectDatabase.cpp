@@ -38,7 +38,7 @@ private Q_SLOTS:
     void connectsToPostgreSQL();
     void windowsHaveTheirOwnConnections();
     void failingQueryIsReported();
-    void writesWhileReadingAResult_data();
+    void writesWhileReadingAResult_data() { AddStoreRows(); }
     void writesWhileReadingAResult();
     void failingStatementIsReported();
 };
@@ -192,13 +192,6 @@ void TestConnectDatabase::failingStatementIsReported()
     conn.m_Connection.Close();
     QCOMPARE(messages.count(), 1);
     QVERIFY2(messages.last().text.contains(QStringLiteral("NOSUCH")), qPrintable(messages.last().text));
-}
-
-void TestConnectDatabase::writesWhileReadingAResult_data()
-{
-    QTest::addColumn<QString>("store");
-    QTest::newRow("SQLite") << QStringLiteral("SQLite");
-    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
 }
 
 // A window may run statements on its connection while it walks a result.

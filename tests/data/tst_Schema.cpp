@@ -20,12 +20,6 @@ QStringList column(AdoConn &conn, const QString &sql, const QString &name)
     return values;
 }
 
-void addStores()
-{
-    QTest::addColumn<QString>("store");
-    QTest::newRow("SQLite") << QStringLiteral("SQLite");
-    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
-}
 
 } // namespace
 
@@ -34,13 +28,13 @@ class TestSchema : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void createsTheEightTables_data() { addStores(); }
+    void createsTheEightTables_data() { AddStoreRows(); }
     void createsTheEightTables();
-    void holdsTheFirstData_data() { addStores(); }
+    void holdsTheFirstData_data() { AddStoreRows(); }
     void holdsTheFirstData();
-    void waybillRoundTrip_data() { addStores(); }
+    void waybillRoundTrip_data() { AddStoreRows(); }
     void waybillRoundTrip();
-    void lookupValuesAreUnique_data() { addStores(); }
+    void lookupValuesAreUnique_data() { AddStoreRows(); }
     void lookupValuesAreUnique();
     void sqlServerDialect();
 };

@@ -36,12 +36,6 @@ QStringList waybillsBetween(AdoConn &conn, const QDate &first, const QDate &last
     return found;
 }
 
-void addStores()
-{
-    QTest::addColumn<QString>("store");
-    QTest::newRow("SQLite") << QStringLiteral("SQLite");
-    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
-}
 
 } // namespace
 
@@ -54,9 +48,9 @@ private Q_SLOTS:
     void formatsStatements();
     void numberPlaceNeverTakesText();
     void formatsDayBounds();
-    void quotedValuesStayLiteral_data() { addStores(); }
+    void quotedValuesStayLiteral_data() { AddStoreRows(); }
     void quotedValuesStayLiteral();
-    void dayRangeCoversWholeDays_data() { addStores(); }
+    void dayRangeCoversWholeDays_data() { AddStoreRows(); }
     void dayRangeCoversWholeDays();
 };
 

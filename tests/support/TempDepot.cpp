@@ -3,6 +3,7 @@
 #include "AdoConn.h"
 
 #include <QDir>
+#include <QTest>
 
 TempDepot::TempDepot(Store store)
     : m_Store(store)
@@ -46,4 +47,11 @@ bool TempDepot::execute(const QStringList &statements)
 TempDepot::Store TempDepot::storeNamed(const QString &name)
 {
     return name == QLatin1String("PostgreSQL") ? Store::PostgreSQL : Store::SQLite;
+}
+
+void AddStoreRows()
+{
+    QTest::addColumn<QString>("store");
+    QTest::newRow("SQLite") << QStringLiteral("SQLite");
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
 }

@@ -39,6 +39,9 @@ private:
     QString m_Error;
 };
 
+// Adds the column "store" with a row for each store a test runs on.
+void AddStoreRows();
+
 // For data-driven tests over both stores: the PostgreSQL rows need the server.
 #define TOVIX_OPEN_DEPOT(depot, storeName)                                                        \
     if (TempDepot::storeNamed(storeName) == TempDepot::Store::PostgreSQL)                         \

@@ -190,9 +190,3 @@ QList<QStringList> QueryRows(const QString &sql, const QStringList &columns)
     return rows;
 }
 
-void AddStoreRows()
-{
-    QTest::addColumn<QString>("store");
-    QTest::newRow("SQLite") << "SQLite";
-    QTest::newRow("PostgreSQL") << "PostgreSQL";
-}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ControlOf.h"
+#include "TempDepot.h"
+
 #include "PrintDialogSeam.h"
 
 #include <QList>
@@ -13,16 +16,6 @@ class CDocPrint;
 class QComboBox;
 class QLineEdit;
 class WaybillEntryList;
-
-// The control with that id on a window; fails the test when missing.
-template <typename Control>
-Control *ControlOf(QWidget *window, int id)
-{
-    auto *control = window->findChild<Control *>(QString::number(id));
-    if (!control)
-        qWarning("control %d not found", id);
-    return control;
-}
 
 WaybillEntryList *EntryListOf(CDocPrint *dialog);
 
@@ -77,7 +70,6 @@ QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QSt
 QString PdfTitle(const QString &path);
 
 // The "store" column of a test over both databases: SQLite and PostgreSQL.
-void AddStoreRows();
 
 // The named columns of every row of a query on the current depot's database.
 QList<QStringList> QueryRows(const QString &sql, const QStringList &columns);
