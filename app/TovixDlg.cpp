@@ -2,9 +2,9 @@
 
 #include "Artwork.h"
 #include "DialogFont.h"
-#include "DialogUnits.h"
 #include "Login.h"
 #include "SqlText.h"
+#include "ToolbarStrip.h"
 #include "TovixApp.h"
 
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QStatusBar>
 
 namespace {
@@ -38,12 +39,14 @@ CTovixDlg::CTovixDlg(QWidget *parent)
     setWindowTitle(QStringLiteral("澄衡物流管理系统 Ver3.0"));
     setWindowIcon(QIcon(Artwork(QStringLiteral("tovix"), QSize(64, 64))));
     setFont(DialogFont(9));
-    const DialogUnits units(font());
-    resize(units.size(513, 346));
-    setCentralWidget(new QWidget);
-    centralWidget()->setObjectName(QStringLiteral("102"));
     buildMenu();
     buildStatusBar();
+    auto *client = new QWidget;
+    client->setObjectName(QStringLiteral("102"));
+    BuildToolbarStrip(client, m_Resize, [this](int commandId, OpenMode mode) { OnCommand(commandId, mode); });
+    setCentralWidget(client);
+    client->installEventFilter(this);
+    resize(client->size());
 }
 
 bool CTovixDlg::OnInitDialog()
@@ -120,6 +123,15 @@ QString CTovixDlg::readUserName(const QString &account)
     m_Conn.m_RecordSet.Close();
     m_Conn.m_Connection.Close();
     return name;
+}
+
+bool CTovixDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        const QSize size = static_cast<QResizeEvent *>(event)->size();
+        m_Resize.OnSize(size.width(), size.height());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CTovixDlg::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "AdoConn.h"
 #include "CommandTable.h"
+#include "ResizeControl.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -30,6 +31,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildMenu();
@@ -41,5 +43,6 @@ private:
     QString m_UserText;
     QLabel *m_CorpPart = nullptr;
     QLabel *m_UserPart = nullptr;
+    CResizeControl m_Resize;
     AdoConn m_Conn;
 };

@@ -1,7 +1,9 @@
 #include "Chengheng.h"
+#include "ControlOf.h"
 #include "DocPrint.h"
 #include "Login.h"
 #include "MessageRecorder.h"
+#include "PictureButton.h"
 #include "StartTovix.h"
 #include "TempDepot.h"
 #include "TestRegistry.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -71,6 +74,8 @@ private Q_SLOTS:
     void aboutBoxShowsTheProgram();
     void modelessCommandsOpenWindowsOfTheirOwn();
     void closingAsksAboutUnsavedWaybills();
+    void stripAndPictureFollowTheWindow();
+    void toolbarButtonsSendTheirCommands();
 };
 
 void TestMainWindow::cancelledLoginEndsTheProgram()
@@ -238,6 +243,58 @@ void TestMainWindow::closingAsksAboutUnsavedWaybills()
     messages.queueAnswer(MessageAnswer::Yes);
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::stripAndPictureFollowTheWindow()
+{
+    TempDepot depot;
+    CTovixDlg window;
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *client = window.centralWidget();
+    QWidget *strip = ControlOf(client, 1002);
+    QWidget *picture = ControlOf(client, 1078);
+    QWidget *button = ControlOf(client, 1094);
+    const QRect stripBefore = strip->geometry();
+    const QRect pictureBefore = picture->geometry();
+    const QRect buttonBefore = button->geometry();
+    const QSize clientBefore = client->size();
+
+    for (const QSize &size : {QSize(1400, 900), QSize(500, 300), QSize(1100, 700)}) {
+        window.resize(size);
+        QTRY_VERIFY(client->size() != clientBefore);
+        const int dx = client->width() - clientBefore.width();
+        const int dy = client->height() - clientBefore.height();
+        QCOMPARE(strip->geometry(), stripBefore.adjusted(0, 0, dx, 0));
+        QCOMPARE(picture->geometry().topLeft(), pictureBefore.topLeft());
+        QCOMPARE(picture->size(), (pictureBefore.size() + QSize(dx, dy)).expandedTo(QSize(0, 0)));
+        QCOMPARE(button->geometry(), buttonBefore);
+    }
+    QCOMPARE(window.statusBar()->geometry().bottom(), window.rect().bottom());
+}
+
+void TestMainWindow::toolbarButtonsSendTheirCommands()
+{
+    TempDepot depot;
+    CTovixDlg window;
+    window.show();
+    QWidget *client = window.centralWidget();
+    for (const int id : {1000, 1058, 1059, 1060, 1090, 1026, 1094}) {
+        auto *button = ControlOf<CPictureButton>(client, id);
+        QVERIFY(button);
+        QCOMPARE(button->size(), QSize(42, 42));
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+    }
+    QCOMPARE(client->cursor().shape(), Qt::ArrowCursor);
+
+    auto *waybill = ControlOf<CPictureButton>(client, 1000);
+    QVERIFY(waybill->isEnabled());
+    QTest::mouseClick(waybill, Qt::LeftButton);
+    QTest::mouseClick(waybill, Qt::LeftButton);
+    const QList<CDocPrint *> opened = window.findChildren<CDocPrint *>();
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(!opened.first()->isModal());
 }
 
 TOVIX_REGISTER_TEST(TestMainWindow);
