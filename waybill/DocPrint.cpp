@@ -184,6 +184,7 @@ void CDocPrint::fillTelephone(QComboBox *phoneBox, QComboBox *nameBox, bool skip
 void CDocPrint::GenerateNumber()
 {
     m_Form.number->setText(CurrentWaybillNumber());
+    m_Form.number->home(false);
     m_Form.date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_Form.issuer->setText(TheApp().m_CurrentUser);
     m_Form.receiverPhone->setEditText(QString());
@@ -334,6 +335,7 @@ void CDocPrint::OnManualNumber()
         return;
     }
     m_Form.number->setText(m_SavedNumber);
+    m_Form.number->home(false);
     m_Form.number->setReadOnly(true);
 }
 

@@ -2,6 +2,7 @@
 // without a display: screenshots [OUTPUT_DIR]
 
 #include "Chengheng.h"
+#include "DocPrint.h"
 #include "Login.h"
 #include "TovixDlg.h"
 
@@ -30,8 +31,7 @@ int main(int argc, char *argv[])
 
     CLogin login;
     save(login, dir, QStringLiteral("login"));
-    login.findChild<QWidget *>(QStringLiteral("1032"))->metaObject()->invokeMethod(
-        login.findChild<QWidget *>(QStringLiteral("1032")), "click");
+    QMetaObject::invokeMethod(login.findChild<QWidget *>(QStringLiteral("1032")), "click");
     save(login, dir, QStringLiteral("login-settings"));
 
     CChengheng about;
@@ -41,5 +41,8 @@ int main(int argc, char *argv[])
     mainWindow.LoadStatus(QStringLiteral("admin"));
     mainWindow.resize(1280, 800);
     save(mainWindow, dir, QStringLiteral("main"));
+
+    CDocPrint waybill;
+    save(waybill, dir, QStringLiteral("waybill"));
     return 0;
 }
