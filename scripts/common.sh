@@ -9,7 +9,7 @@ BUILD=${TOVIX_BUILD_DIR:-$ROOT/build}
 # Debian 12 packages the build, the program and the tests need.
 PACKAGES=(
   cmake ninja-build g++ pkgconf
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   libzip-dev libpugixml-dev
   fonts-noto-cjk
