@@ -30,17 +30,17 @@ QString SqlFormat(const char *form, std::initializer_list<SqlValue> values)
             sql += c;
             continue;
         }
-        const QChar spec = pattern.at(++i);
-        if (spec == QLatin1Char('%')) {
-            sql += spec;
-        } else if (spec == QLatin1Char('s') && next != values.end()) {
+        const QChar conversion = pattern.at(++i);
+        if (conversion == QLatin1Char('%')) {
+            sql += conversion;
+        } else if (conversion == QLatin1Char('s') && next != values.end()) {
             sql += (next++)->quotedText();
-        } else if (spec == QLatin1Char('d') && next != values.end()) {
+        } else if (conversion == QLatin1Char('d') && next != values.end()) {
             sql += (next++)->numberText();
         } else {
             Q_ASSERT_X(false, "SqlFormat", "form and values do not match");
             sql += c;
-            sql += spec;
+            sql += conversion;
         }
     }
     Q_ASSERT_X(next == values.end(), "SqlFormat", "more values than the form takes");
