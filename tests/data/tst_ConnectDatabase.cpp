@@ -159,6 +159,9 @@ void TestConnectDatabase::windowsHaveTheirOwnConnections()
     QVERIFY(second.m_Connection.IsOpen());
     QVERIFY(second.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Corp")));
     QVERIFY(!second.m_RecordSet.IsEOF());
+    // Readers and a writer in other windows or programs do not block each other.
+    QVERIFY(second.m_RecordSet.Open(QStringLiteral("PRAGMA journal_mode")));
+    QCOMPARE(second.m_RecordSet.GetCollect(QStringLiteral("journal_mode")), QStringLiteral("wal"));
     second.m_RecordSet.Close();
     second.m_Connection.Close();
 }

@@ -23,7 +23,7 @@ Run runSetup(const QStringList &arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(qEnvironmentVariable("TOVIX_SETUP"), arguments);
+    process.start(QStringLiteral(TOVIX_SETUP_PROGRAM), arguments);
     if (!process.waitForFinished(60000))
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAll())};
@@ -63,7 +63,7 @@ private Q_SLOTS:
 
 void TestDepotSetup::initTestCase()
 {
-    QVERIFY2(QFile::exists(qEnvironmentVariable("TOVIX_SETUP")), "TOVIX_SETUP names no program");
+    QVERIFY2(QFile::exists(QStringLiteral(TOVIX_SETUP_PROGRAM)), TOVIX_SETUP_PROGRAM " is missing");
 }
 
 void TestDepotSetup::explainsItself()
