@@ -59,7 +59,7 @@ CLogin::CLogin(QWidget *parent)
 void CLogin::buildControls(DialogBuilder &b)
 {
     QLabel *banner = b.label(QString(), 0, 0, 267, 52);
-    DialogBuilder::nameControl(banner, QStringLiteral("banner"));
+    banner->setObjectName(QStringLiteral("banner"));
     banner->setScaledContents(true);
     banner->setPixmap(bannerPicture(QSize(400, 85)));
 

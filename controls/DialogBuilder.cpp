@@ -27,11 +27,6 @@ void DialogBuilder::setUp(QWidget *control, int id, int x, int y, int w, int h)
     control->setGeometry(m_Units.rect(x, y, w, h));
 }
 
-void DialogBuilder::nameControl(QWidget *control, const QString &name)
-{
-    control->setObjectName(name);
-}
-
 QLabel *DialogBuilder::label(const QString &text, int x, int y, int w, int h, int id)
 {
     return place(new QLabel(text), id, x, y, w, h);

@@ -44,9 +44,6 @@ public:
     // An etched line (w or h of 1) or frame.
     QFrame *etched(int id, int x, int y, int w, int h);
 
-    // Names a control without an id by what it is.
-    static void nameControl(QWidget *control, const QString &name);
-
 private:
     void setUp(QWidget *control, int id, int x, int y, int w, int h);
 
