@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChenghengForm.h"
+
 #include <QDialog>
 
 // The about box.
@@ -9,4 +11,7 @@ class CChengheng : public QDialog
 
 public:
     explicit CChengheng(QWidget *parent = nullptr);
+
+private:
+    ChenghengForm m_Form;
 };

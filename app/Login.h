@@ -1,15 +1,11 @@
 #pragma once
 
 #include "AdoConn.h"
+#include "LoginForm.h"
 
 #include <QDialog>
 #include <QSize>
 #include <QString>
-
-class DialogBuilder;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 // The login window: checks an account and password against TX_Admin, and
 // carries a settings panel (hidden at first) for the database of Config.dat.
@@ -27,9 +23,7 @@ public:
     bool IsCollapsed() const { return m_Collapsed != 0; }
 
 private:
-    void buildControls(DialogBuilder &b);
-    void buildSettingsPanel(DialogBuilder &b);
-    void setTabOrder();
+    void connectControls();
     void Collapse(bool hide);
     void OnToggleSettings();
     void LoadSettings(bool fromButton);
@@ -40,26 +34,12 @@ private:
     QString selectedType() const;
     void setServerFieldsEnabled(bool enabled);
 
+    LoginForm m_Form;
     int m_Collapsed = 0;
-    QString m_Sql;
     AdoConn m_Conn;
     QString m_Account;
     QString m_Password;
 
     QSize m_FullSize;
     int m_CollapsedHeight = 0;
-
-    QLineEdit *m_AccountEdit = nullptr;
-    QLineEdit *m_PasswordEdit = nullptr;
-    QPushButton *m_LoginButton = nullptr;
-    QPushButton *m_SettingsButton = nullptr;
-    QRadioButton *m_AccessRadio = nullptr;
-    QRadioButton *m_SqlServerRadio = nullptr;
-    QRadioButton *m_SQLiteRadio = nullptr;
-    QRadioButton *m_PostgreSQLRadio = nullptr;
-    QLineEdit *m_ServerEdit = nullptr;
-    QLineEdit *m_DatabaseEdit = nullptr;
-    QLineEdit *m_UserEdit = nullptr;
-    QLineEdit *m_ServerPasswordEdit = nullptr;
-    QPushButton *m_SaveButton = nullptr;
 };

@@ -1,9 +1,10 @@
 #include "TovixDlg.h"
 
+#include "Accounts.h"
 #include "Artwork.h"
+#include "Company.h"
 #include "DialogFont.h"
 #include "Login.h"
-#include "SqlText.h"
 #include "ToolbarStrip.h"
 #include "TovixApp.h"
 
@@ -89,40 +90,14 @@ void CTovixDlg::buildStatusBar()
 
 void CTovixDlg::LoadStatus(const QString &account)
 {
-    m_CorpText = readCorpName();
+    m_CorpText = CompanyName(m_Conn);
     TheApp().m_CorpName = m_CorpText;
     m_CorpPart->setText(m_CorpText);
 
-    const QString userName = readUserName(account);
+    const QString userName = UserName(m_Conn, account);
     TheApp().m_CurrentUser = userName;
     m_UserText = QStringLiteral("当前用户：") + userName;
     m_UserPart->setText(m_UserText);
-}
-
-QString CTovixDlg::readCorpName()
-{
-    QString name;
-    if (!m_Conn.ConnectDatabase())
-        return name;
-    m_Conn.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Corp"));
-    if (!m_Conn.m_RecordSet.IsEOF())
-        m_Conn.m_RecordSet.GetCollect(QStringLiteral("GSMC"), name);
-    m_Conn.m_RecordSet.Close();
-    m_Conn.m_Connection.Close();
-    return name;
-}
-
-QString CTovixDlg::readUserName(const QString &account)
-{
-    QString name;
-    if (!m_Conn.ConnectDatabase())
-        return name;
-    m_Conn.m_RecordSet.Open(SqlFormat("SELECT * FROM TX_Admin where YHZH='%s'", {account}));
-    if (!m_Conn.m_RecordSet.IsEOF())
-        m_Conn.m_RecordSet.GetCollect(QStringLiteral("YHMC"), name);
-    m_Conn.m_RecordSet.Close();
-    m_Conn.m_Connection.Close();
-    return name;
 }
 
 bool CTovixDlg::eventFilter(QObject *watched, QEvent *event)

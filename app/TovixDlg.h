@@ -36,8 +36,6 @@ protected:
 private:
     void buildMenu();
     void buildStatusBar();
-    QString readCorpName();
-    QString readUserName(const QString &account);
 
     QString m_CorpText;
     QString m_UserText;

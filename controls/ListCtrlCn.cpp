@@ -4,6 +4,7 @@
 #include "HeaderCtrlCn.h"
 #include "ListCtrlModel.h"
 #include "ListRowDelegate.h"
+#include "WindowSetup.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -91,12 +92,7 @@ int CListCtrlCn::GetItemCount() const
 
 int CListCtrlCn::GetFirstSelectedItem() const
 {
-    int first = -1;
-    for (const QModelIndex &selected : selectionModel()->selectedRows()) {
-        if (first < 0 || selected.row() < first)
-            first = selected.row();
-    }
-    return first;
+    return FirstSelectedRow(this);
 }
 
 QString CListCtrlCn::GetItemText(int row, int column) const

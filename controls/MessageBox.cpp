@@ -5,12 +5,6 @@
 
 namespace {
 
-MessageHandler &currentHandler()
-{
-    static MessageHandler handler;
-    return handler;
-}
-
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
@@ -41,18 +35,7 @@ MessageAnswer ShowMessageBox(const MessageRequest &request)
     return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-MessageAnswer ShowMessage(QWidget *owner, const QString &text, const QString &title,
-                          MessageIcon icon, MessageButtons buttons)
+void InstallMessageBox()
 {
-    const MessageRequest request{owner, text, title, icon, buttons};
-    if (currentHandler())
-        return currentHandler()(request);
-    return ShowMessageBox(request);
-}
-
-MessageHandler SetMessageHandler(MessageHandler handler)
-{
-    MessageHandler previous = std::move(currentHandler());
-    currentHandler() = std::move(handler);
-    return previous;
+    SetMessageHandler(ShowMessageBox);
 }

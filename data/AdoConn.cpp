@@ -1,7 +1,7 @@
 #include "AdoConn.h"
 
 #include "ConfigFile.h"
-#include "MessageBox.h"
+#include "MessageSeam.h"
 #include "PasswordScrambler.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "DatabaseError.h"
 
-#include "MessageBox.h"
+#include "MessageSeam.h"
 
 void ReportDatabaseError(const QString &databaseText)
 {

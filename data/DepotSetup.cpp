@@ -1,8 +1,8 @@
 #include "DepotSetup.h"
 
-#include "AdoCommand.h"
 #include "AdoConnection.h"
 #include "ConfigFile.h"
+#include "DatabaseSession.h"
 #include "IniFile.h"
 #include "PasswordScrambler.h"
 
@@ -24,18 +24,6 @@ bool holdsDepotTables(const CAdoConnection &connection)
         }
     }
     return false;
-}
-
-bool runAll(CAdoConnection &connection, const QStringList &statements)
-{
-    CAdoCommand command;
-    command.SetConnection(&connection);
-    for (const QString &sql : statements) {
-        command.SetCommandText(sql);
-        if (!command.Execute(1))
-            return false;
-    }
-    return true;
 }
 
 QString configPath(const QString &dir)
@@ -61,12 +49,13 @@ bool prepareFolders(const QString &dir, QString *error)
     return true;
 }
 
-bool writeConfig(const QString &dir, const QList<std::pair<QString, QString>> &sectionKeys,
+bool writeConfig(const QString &dir, const QList<std::pair<const char *, const char *>> &sectionKeys,
                  const QStringList &values, QString *error)
 {
     const QString path = configPath(dir);
     for (int i = 0; i < sectionKeys.size(); ++i) {
-        if (!IniFile::WriteString(path, sectionKeys.at(i).first, sectionKeys.at(i).second, values.at(i))) {
+        const auto &[section, key] = sectionKeys.at(i);
+        if (!IniFile::WriteString(path, QString::fromLatin1(section), QString::fromLatin1(key), values.at(i))) {
             *error = QStringLiteral("cannot write %1").arg(path);
             return false;
         }
@@ -90,7 +79,7 @@ bool CreateDatabase(CAdoConnection &connection, SqlDialect dialect, QString *err
         *error = connection.ErrorText();
         return false;
     }
-    if (!runAll(connection, SchemaStatements(dialect) + FirstDataStatements())) {
+    if (!ExecuteStatements(connection, SchemaStatements(dialect) + FirstDataStatements())) {
         connection.RollbackTrans();
         *error = QStringLiteral("creating the tables failed; nothing was changed.");
         return false;

@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "OrderRecord.h"
 #include "SqlText.h"
 
 namespace {
@@ -83,10 +84,7 @@ const QList<TableDefinition> &DepotTables()
         {QStringLiteral("TX_Admin"), {QStringLiteral("YHZH"), QStringLiteral("YHMM"), QStringLiteral("YHMC")}},
         {QStringLiteral("TX_Client"), {QStringLiteral("KHXM"), QStringLiteral("KHDH"), QStringLiteral("KHDZ")}},
         {QStringLiteral("TX_Corp"), {QStringLiteral("GSMC"), QStringLiteral("GSDH"), QStringLiteral("GSDZ")}},
-        {QStringLiteral("TX_Order"),
-         QStringLiteral("KPRQ BH KPRY FW SHR SHRDH SHDZ GGMC JS HWZL FKFS YF BJJE DS DF FHR FHRDH BZ WDATE "
-                        "YF1 DS1 DF1 ONOFF")
-             .split(QLatin1Char(' '))},
+        {QStringLiteral("TX_Order"), OrderColumns()},
         {QStringLiteral("TX_Site"), {QStringLiteral("FWDD")}},
         {QStringLiteral("TX_Spec"), {QStringLiteral("GGMC")}},
         {QStringLiteral("TX_Pay"), {QStringLiteral("FKFS")}},

@@ -18,6 +18,11 @@ QString SqlEscape(const QString &text)
     return escaped;
 }
 
+QString SqlQuoted(const QString &text)
+{
+    return QLatin1Char('\'') + SqlEscape(text) + QLatin1Char('\'');
+}
+
 QString SqlFormat(const char *form, std::initializer_list<SqlValue> values)
 {
     const QString pattern = QString::fromUtf8(form);

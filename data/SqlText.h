@@ -30,6 +30,9 @@ private:
 // that it stays one literal between the quotes of an SQL text.
 QString SqlEscape(const QString &text);
 
+// The text as a complete SQL literal: escaped and between single quotes.
+QString SqlQuoted(const QString &text);
+
 // Fills a statement form in the printf manner: each "%s" (placed between
 // single quotes in the form) takes the next value escaped, each "%d" the next
 // number; "%%" stands for a percent sign. Text values can never end the

@@ -1,17 +1,18 @@
 #include "DocPrint.h"
 
 #include "AmountText.h"
-#include "ClientRecorder.h"
-#include "ColumnQuery.h"
+#include "Clients.h"
 #include "EnterMovesFocus.h"
 #include "LookupBox.h"
-#include "MessageBox.h"
+#include "LookupLists.h"
+#include "MessageSeam.h"
 #include "SqlText.h"
 #include "TovixApp.h"
 #include "WaybillEntryList.h"
 #include "WaybillNumber.h"
 #include "WaybillPrinter.h"
 #include "WaybillStore.h"
+#include "WindowSetup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -46,14 +46,12 @@ bool holdsFocusWidget(QObject *control)
 } // namespace
 
 CDocPrint::CDocPrint(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, DialogWindowFlags(true))
 {
     setWindowTitle(QStringLiteral("销售开票"));
     m_Form.Build(this);
     setFixedSize(size());
-    if (QScreen *screen = parent ? parent->screen() : QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(this, parent);
     buildListMenu();
     connectControls();
     watchFocus();
@@ -65,10 +63,10 @@ CDocPrint::~CDocPrint() = default;
 
 void CDocPrint::OnInitDialog()
 {
-    loadChoiceList(m_Form.destination, QStringLiteral("SELECT FWDD FROM TX_Site"), QStringLiteral("FWDD"));
+    loadChoiceList(m_Form.destination, Destinations);
     GenerateNumber();
-    loadChoiceList(m_Form.goodsName, QStringLiteral("SELECT GGMC FROM TX_Spec"), QStringLiteral("GGMC"));
-    loadChoiceList(m_Form.payMethod, QStringLiteral("SELECT FKFS FROM TX_Pay"), QStringLiteral("FKFS"));
+    loadChoiceList(m_Form.goodsName, GoodsNames);
+    loadChoiceList(m_Form.payMethod, PayMethods);
     m_Form.singleRecord->setChecked(true);
     m_Form.manualNumber->setChecked(false);
     m_Form.destination->setFocus();
@@ -92,15 +90,15 @@ void CDocPrint::connectControls()
 void CDocPrint::buildListMenu()
 {
     m_ListMenu = new QMenu(QStringLiteral("CtrlList"), this);
-    m_ListMenu->setObjectName(QStringLiteral("144"));
+    m_ListMenu->setObjectName(QString::number(DocPrintForm::ListMenu));
     const auto addItem = [this](int id, const QString &text, void (CDocPrint::*handler)()) {
         QAction *action = m_ListMenu->addAction(text, this, handler);
         action->setObjectName(QString::number(id));
     };
-    addItem(32778, QStringLiteral("修改(&M)"), &CDocPrint::OnModify);
-    addItem(32779, QStringLiteral("删除(&D)"), &CDocPrint::OnDelete);
+    addItem(DocPrintForm::ModifyItem, QStringLiteral("修改(&M)"), &CDocPrint::OnModify);
+    addItem(DocPrintForm::DeleteItem, QStringLiteral("删除(&D)"), &CDocPrint::OnDelete);
     m_ListMenu->addSeparator();
-    addItem(32780, QStringLiteral("全部删除(&A)"), &CDocPrint::OnDeleteAll);
+    addItem(DocPrintForm::DeleteAllItem, QStringLiteral("全部删除(&A)"), &CDocPrint::OnDeleteAll);
 }
 
 void CDocPrint::watchFocus()
@@ -145,11 +143,11 @@ void CDocPrint::onFocusOut(QObject *watched)
     }
 }
 
-void CDocPrint::loadChoiceList(QComboBox *box, const QString &sql, const QString &column)
+void CDocPrint::loadChoiceList(QComboBox *box, const LookupList &list)
 {
     box->clear();
     QStringList values;
-    if (!QueryColumn(m_Conn, sql, column, &values))
+    if (!LoadLookupList(m_Conn, list, &values))
         return;
     InsertAtTop(box, values);
     SelectFirstEntry(box);
@@ -159,10 +157,8 @@ void CDocPrint::lookUpCustomers(QComboBox *nameBox)
 {
     if (nameBox->count() > 0)
         return;
-    const QString sql = SqlFormat("select * from TX_Client where KHXM like '%s%s%s'",
-                                  {QStringLiteral("%"), nameBox->currentText(), QStringLiteral("%")});
     QStringList names;
-    if (!QueryColumn(m_Conn, sql, QStringLiteral("KHXM"), &names))
+    if (!ClientNamesContaining(m_Conn, nameBox->currentText(), &names))
         return;
     InsertAtTop(nameBox, names);
     OpenTypingDropDown(nameBox);
@@ -174,8 +170,7 @@ void CDocPrint::fillTelephone(QComboBox *phoneBox, QComboBox *nameBox, bool skip
     if (skipEmptyName && name.isEmpty())
         return;
     QStringList phones;
-    if (!QueryColumn(m_Conn, SqlFormat("select KHDH from TX_Client where KHXM like '%s'", {name}),
-                     QStringLiteral("KHDH"), &phones))
+    if (!ClientPhonesOf(m_Conn, name, &phones))
         return;
     InsertAtTop(phoneBox, phones);
     SelectFirstEntry(phoneBox);
@@ -279,7 +274,7 @@ void CDocPrint::contextMenuEvent(QContextMenuEvent *event)
 
 void CDocPrint::putRowIntoForm(const WaybillRow &cells)
 {
-    using namespace WaybillCell;
+    using namespace OrderField;
     m_Form.destination->setEditText(cells.value(Destination));
     m_Form.receiver->setEditText(cells.value(Receiver));
     m_Form.receiverPhone->setEditText(cells.value(ReceiverPhone));

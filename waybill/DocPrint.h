@@ -9,6 +9,7 @@
 #include <QString>
 
 class QComboBox;
+struct LookupList;
 class QMenu;
 
 // The waybill entry window (销售开票): the clerk fills in the form, adds it to
@@ -48,7 +49,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void loadChoiceList(QComboBox *box, const QString &sql, const QString &column);
+    void loadChoiceList(QComboBox *box, const LookupList &list);
     void lookUpCustomers(QComboBox *nameBox);
     void fillTelephone(QComboBox *phoneBox, QComboBox *nameBox, bool skipEmptyName);
     void connectControls();

@@ -3,6 +3,7 @@
 #include "DialogBuilder.h"
 #include "LookupBox.h"
 #include "WaybillEntryList.h"
+#include "WindowSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,16 +65,16 @@ void DocPrintForm::buildTicketGroup(DialogBuilder &b)
     constexpr int y = 14;
     b.group(QStringLiteral("票据信息"), GroupX, 4, GroupWidth, 32);
     label(b, QStringLiteral("开票日期："), 0, y);
-    date = b.place(new QDateEdit(QDate::currentDate()), 1007, FieldX[0], y, FieldWidth, FieldHeight);
+    date = b.place(new QDateEdit(QDate::currentDate()), DateEdit, FieldX[0], y, FieldWidth, FieldHeight);
     date->setCalendarPopup(true);
     date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     label(b, QStringLiteral("编　　号："), 1, y);
-    number = edit(b, 1006, 1, y);
+    number = edit(b, NumberEdit, 1, y);
     number->setReadOnly(true);
     label(b, QStringLiteral("开票人员："), 2, y);
-    issuer = edit(b, 1008, 2, y);
+    issuer = edit(b, IssuerEdit, 2, y);
     issuer->setReadOnly(true);
-    manualNumber = b.checkBox(1140, QStringLiteral("手动编号"), LabelX[3], y + 2, 60, 10);
+    manualNumber = b.checkBox(ManualNumberCheck, QStringLiteral("手动编号"), LabelX[3], y + 2, 60, 10);
 }
 
 void DocPrintForm::buildReceiverGroup(DialogBuilder &b)
@@ -81,13 +82,13 @@ void DocPrintForm::buildReceiverGroup(DialogBuilder &b)
     constexpr int y = 57;
     b.group(QStringLiteral("收货信息"), GroupX, 46, GroupWidth, 32);
     label(b, QStringLiteral("发　　往："), 0, y);
-    destination = lookupBox(b, 1019, 0, y);
+    destination = lookupBox(b, DestinationBox, 0, y);
     label(b, QStringLiteral("收  货  人："), 1, y);
-    receiver = lookupBox(b, 1020, 1, y);
+    receiver = lookupBox(b, ReceiverBox, 1, y);
     label(b, QStringLiteral("联系电话："), 2, y);
-    receiverPhone = lookupBox(b, 1021, 2, y);
-    label(b, QStringLiteral("收货地址："), 3, y, 1058);
-    address = edit(b, 1057, 3, y);
+    receiverPhone = lookupBox(b, ReceiverPhoneBox, 2, y);
+    label(b, QStringLiteral("收货地址："), 3, y, AddressLabel);
+    address = edit(b, AddressEdit, 3, y);
 }
 
 void DocPrintForm::buildGoodsGroup(DialogBuilder &b)
@@ -96,29 +97,29 @@ void DocPrintForm::buildGoodsGroup(DialogBuilder &b)
     constexpr int y2 = 123;
     b.group(QStringLiteral("货物信息"), GroupX, 86, GroupWidth, 58);
     label(b, QStringLiteral("规格名称："), 0, y1);
-    goodsName = lookupBox(b, 1090, 0, y1);
+    goodsName = lookupBox(b, GoodsNameBox, 0, y1);
     label(b, QStringLiteral("件　　数："), 1, y1);
-    pieces = edit(b, 1013, 1, y1);
+    pieces = edit(b, PiecesEdit, 1, y1);
     label(b, QStringLiteral("货物重量："), 2, y1);
-    weight = edit(b, 1017, 2, y1);
+    weight = edit(b, WeightEdit, 2, y1);
     label(b, QStringLiteral("付款方式："), 3, y1);
-    payMethod = lookupBox(b, 1026, 3, y1);
+    payMethod = lookupBox(b, PayMethodBox, 3, y1);
 
     label(b, QStringLiteral("运　　费："), 0, y2);
-    freight = edit(b, 1018, 0, y2);
+    freight = edit(b, FreightEdit, 0, y2);
     label(b, QStringLiteral("保价金额："), 1, y2);
-    insured = edit(b, 1015, 1, y2);
+    insured = edit(b, InsuredEdit, 1, y2);
     label(b, QStringLiteral("货款结算："), 2, y2);
     b.etched(0, FieldX[2], y2, FieldWidth, FieldHeight);
-    collect = b.radio(1118, QStringLiteral("代收"), FieldX[2] + 4, y2 + 2, 30, 10);
-    advance = b.radio(1119, QStringLiteral("垫付"), FieldX[2] + 38, y2 + 2, 30, 10);
+    collect = b.radio(CollectRadio, QStringLiteral("代收"), FieldX[2] + 4, y2 + 2, 30, 10);
+    advance = b.radio(AdvanceRadio, QStringLiteral("垫付"), FieldX[2] + 38, y2 + 2, 30, 10);
     for (QRadioButton *radio : {collect, advance}) {
         // Checked and unchecked by the window itself, both may be off.
         radio->setAutoExclusive(false);
         radio->setFocusPolicy(Qt::ClickFocus);
     }
-    goodsAmountLabel = b.label(QStringLiteral("货款金额："), LabelX[3], y2 + 3, LabelWidth, LabelHeight, 1126);
-    goodsAmount = edit(b, 1016, 3, y2);
+    goodsAmountLabel = b.label(QStringLiteral("货款金额："), LabelX[3], y2 + 3, LabelWidth, LabelHeight, GoodsAmountLabel);
+    goodsAmount = edit(b, GoodsAmountEdit, 3, y2);
     goodsAmount->setEnabled(false);
 }
 
@@ -127,21 +128,21 @@ void DocPrintForm::buildSenderGroup(DialogBuilder &b)
     constexpr int y = 166;
     b.group(QStringLiteral("发货信息"), GroupX, 155, GroupWidth, 32);
     label(b, QStringLiteral("发  货  人："), 0, y);
-    sender = lookupBox(b, 1053, 0, y);
+    sender = lookupBox(b, SenderBox, 0, y);
     label(b, QStringLiteral("联系电话："), 1, y);
-    senderPhone = lookupBox(b, 1054, 1, y);
-    label(b, QStringLiteral("备注信息："), 2, y, 1059);
-    remarks = b.edit(1012, FieldX[2], y, 508 - FieldX[2], FieldHeight);
+    senderPhone = lookupBox(b, SenderPhoneBox, 1, y);
+    label(b, QStringLiteral("备注信息："), 2, y, RemarksLabel);
+    remarks = b.edit(RemarksEdit, FieldX[2], y, 508 - FieldX[2], FieldHeight);
 }
 
 void DocPrintForm::buildListAndButtons(DialogBuilder &b)
 {
-    list = b.place(new WaybillEntryList, 1025, 7, 200, 508, 123);
-    singleRecord = b.checkBox(1127, QStringLiteral("限制录入一条记录"), 7, 339, 90, 10);
-    addButton = b.button(1027, QStringLiteral("添加到列表(&A)"), 216, 333, 75, 16);
+    list = b.place(new WaybillEntryList, EntryList, 7, 200, 508, 123);
+    singleRecord = b.checkBox(SingleRecordCheck, QStringLiteral("限制录入一条记录"), 7, 339, 90, 10);
+    addButton = b.button(AddButton, QStringLiteral("添加到列表(&A)"), 216, 333, 75, 16);
     addButton->setDefault(true);
-    saveButton = b.button(1028, QStringLiteral("保存/套票打印(&T)"), 328, 333, 75, 16);
-    plainPrintButton = b.button(1125, QStringLiteral("保存/普通打印(&P)"), 440, 333, 75, 16);
+    saveButton = b.button(SaveButton, QStringLiteral("保存/套票打印(&T)"), 328, 333, 75, 16);
+    plainPrintButton = b.button(PlainPrintButton, QStringLiteral("保存/普通打印(&P)"), 440, 333, 75, 16);
     plainPrintButton->setEnabled(false);
 }
 
@@ -152,6 +153,5 @@ void DocPrintForm::setTabOrder()
                                  goodsAmount, sender,   senderPhone,   remarks,      addButton,
                                  saveButton,  plainPrintButton,        number,       list,
                                  issuer,      singleRecord,            manualNumber, date};
-    for (int i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i), order.at(i + 1));
+    SetTabOrder(order);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AmountText.h"
+
 #include <QString>
 
 // How the goods payment of a waybill is settled: collected from the receiver
@@ -10,8 +12,6 @@ struct GoodsPaymentCells {
     QString collected; // 代收金额
     QString advanced;  // 垫付金额
 };
-
-inline const QString NoAmount = QStringLiteral("0.00");
 
 // The two amount cells of a row for the settlement and the amount typed.
 GoodsPaymentCells CellsForPayment(GoodsPayment payment, const QString &amount);

@@ -1,5 +1,7 @@
 #include "WaybillEntryList.h"
 
+#include "WindowSetup.h"
+
 #include <QHeaderView>
 
 namespace {
@@ -67,10 +69,5 @@ QList<WaybillRow> WaybillEntryList::Rows() const
 
 int WaybillEntryList::FirstSelectedRow() const
 {
-    int first = -1;
-    for (const QModelIndex &index : selectionModel()->selectedRows()) {
-        if (first < 0 || index.row() < first)
-            first = index.row();
-    }
-    return first;
+    return ::FirstSelectedRow(this);
 }

@@ -14,7 +14,7 @@ struct Placement {
     int cell;
 };
 
-using namespace WaybillCell;
+using namespace OrderField;
 
 const Placement HeadAndFoot[] = {
     {50, 7, Destination},  {500, 7, Number},       {870, 7, Date},       {200, 45, Receiver},

@@ -2,7 +2,7 @@
 #include "Login.h"
 #include "MessageRecorder.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -135,5 +135,5 @@ void TestLogin::enterWalksToTheLoginButton()
     QCOMPARE(messages.count(), 0);
 }
 
-TOVIX_REGISTER_TEST(TestLogin);
+TOVIX_TEST_MAIN(TestLogin)
 #include "tst_Login.moc"

@@ -1,10 +1,10 @@
+#include "ControlOf.h"
 #include "Gbk.h"
 #include "IniFile.h"
-#include "ControlOf.h"
 #include "Login.h"
 #include "MessageRecorder.h"
 #include "PasswordScrambler.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,5 +213,5 @@ void TestLoginSettings::reportsAnUnwritableFile()
     QCOMPARE(messages.last().icon, MessageIcon::Error);
 }
 
-TOVIX_REGISTER_TEST(TestLoginSettings);
+TOVIX_TEST_MAIN(TestLoginSettings)
 #include "tst_LoginSettings.moc"

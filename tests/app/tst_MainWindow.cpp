@@ -6,7 +6,7 @@
 #include "PictureButton.h"
 #include "StartTovix.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 #include "TovixApp.h"
 #include "TovixDlg.h"
 
@@ -297,5 +297,5 @@ void TestMainWindow::toolbarButtonsSendTheirCommands()
     QVERIFY(!opened.first()->isModal());
 }
 
-TOVIX_REGISTER_TEST(TestMainWindow);
+TOVIX_TEST_MAIN(TestMainWindow)
 #include "tst_MainWindow.moc"

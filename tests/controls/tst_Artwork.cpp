@@ -1,5 +1,5 @@
 #include "Artwork.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -100,5 +100,5 @@ void TestArtwork::buttonStripsHaveFourDistinctFrames()
     QVERIFY(mostSaturated(frames[3]) < 40);
 }
 
-TOVIX_REGISTER_TEST(TestArtwork);
+TOVIX_TEST_MAIN(TestArtwork)
 #include "tst_Artwork.moc"

@@ -1,6 +1,6 @@
 #include "HeaderCtrlCn.h"
 #include "ListCtrlCn.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -356,5 +356,5 @@ void TestListCtrlCn::firstColumnOnlyWithoutFullRowSelection()
     QCOMPARE(list.GetFirstSelectedItem(), -1);
 }
 
-TOVIX_REGISTER_TEST(TestListCtrlCn);
+TOVIX_TEST_MAIN(TestListCtrlCn)
 #include "tst_ListCtrlCn.moc"

@@ -1,5 +1,5 @@
 #include "ListSort.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -165,5 +165,5 @@ void TestListSort::survivesAComparisonThatIsNotTransitive()
     QCOMPARE(seen, all);
 }
 
-TOVIX_REGISTER_TEST(TestListSort);
+TOVIX_TEST_MAIN(TestListSort)
 #include "tst_ListSort.moc"

@@ -1,6 +1,6 @@
 #include "Artwork.h"
 #include "PictureButton.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -172,5 +172,5 @@ void TestPictureButton::disabledAlwaysShowsTheGreyFrame()
     QCOMPARE(toolbar.shown(), Toolbar::frame(FrameNormal));
 }
 
-TOVIX_REGISTER_TEST(TestPictureButton);
+TOVIX_TEST_MAIN(TestPictureButton)
 #include "tst_PictureButton.moc"

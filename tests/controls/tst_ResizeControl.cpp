@@ -1,5 +1,5 @@
 #include "ResizeControl.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -172,5 +172,5 @@ void TestResizeControl::missingControlsAreSkipped()
     QCOMPARE(window.geometryOf(Background), QRect(0, 44, 600, 356));
 }
 
-TOVIX_REGISTER_TEST(TestResizeControl);
+TOVIX_TEST_MAIN(TestResizeControl)
 #include "tst_ResizeControl.moc"

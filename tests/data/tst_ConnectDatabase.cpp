@@ -1,9 +1,9 @@
 #include "AdoConn.h"
 #include "Gbk.h"
-#include "SqlText.h"
 #include "MessageRecorder.h"
+#include "SqlText.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QTest>
@@ -220,5 +220,5 @@ void TestConnectDatabase::writesWhileReadingAResult()
     QCOMPARE(messages.count(), 0);
 }
 
-TOVIX_REGISTER_TEST(TestConnectDatabase);
+TOVIX_TEST_MAIN(TestConnectDatabase)
 #include "tst_ConnectDatabase.moc"

@@ -4,7 +4,7 @@
 #include "IniFile.h"
 #include "PasswordScrambler.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,5 +146,5 @@ void TestDepotSetup::makesAPostgreSQLDepot()
     QCOMPARE(corpRows(depot), 1);
 }
 
-TOVIX_REGISTER_TEST(TestDepotSetup);
+TOVIX_TEST_MAIN(TestDepotSetup)
 #include "tst_DepotSetup.moc"

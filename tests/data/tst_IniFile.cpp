@@ -1,6 +1,6 @@
 #include "Gbk.h"
 #include "IniFile.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -139,5 +139,5 @@ void TestIniFile::gbkValueRoundTrips()
     QCOMPARE(IniFile::ReadString(m_Path, QStringLiteral("SQL Server"), QStringLiteral("ServerIp")), value);
 }
 
-TOVIX_REGISTER_TEST(TestIniFile);
+TOVIX_TEST_MAIN(TestIniFile)
 #include "tst_IniFile.moc"

@@ -1,5 +1,5 @@
 #include "PasswordScrambler.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -59,5 +59,5 @@ void TestPasswordScrambler::unscrambleDropsUnpairedLastCharacter()
     QCOMPARE(UnscramblePassword(QStringLiteral("P"), PasswordScrambleKey), QString());
 }
 
-TOVIX_REGISTER_TEST(TestPasswordScrambler);
+TOVIX_TEST_MAIN(TestPasswordScrambler)
 #include "tst_PasswordScrambler.moc"

@@ -3,7 +3,7 @@
 #include "Schema.h"
 #include "SqlText.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QSqlRecord>
 #include <QTest>
@@ -130,5 +130,5 @@ void TestSchema::sqlServerDialect()
     QCOMPARE(sql.count(QStringLiteral("CREATE TABLE")), 8);
 }
 
-TOVIX_REGISTER_TEST(TestSchema);
+TOVIX_TEST_MAIN(TestSchema)
 #include "tst_Schema.moc"

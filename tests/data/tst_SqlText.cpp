@@ -2,7 +2,7 @@
 #include "MessageRecorder.h"
 #include "SqlText.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -122,5 +122,5 @@ void TestSqlText::dayRangeCoversWholeDays()
     QCOMPARE(waybillsBetween(conn, QDate(2026, 3, 12), QDate(2026, 3, 12)), QStringList{"after"});
 }
 
-TOVIX_REGISTER_TEST(TestSqlText);
+TOVIX_TEST_MAIN(TestSqlText)
 #include "tst_SqlText.moc"

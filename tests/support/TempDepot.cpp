@@ -1,6 +1,7 @@
 #include "TempDepot.h"
 
 #include "AdoConn.h"
+#include "DatabaseSession.h"
 
 #include <QDir>
 #include <QTest>
@@ -33,15 +34,7 @@ TempDepot::~TempDepot()
 bool TempDepot::execute(const QStringList &statements)
 {
     AdoConn conn;
-    if (!conn.ConnectDatabase())
-        return false;
-    bool done = true;
-    for (const QString &sql : statements) {
-        conn.m_Command.SetCommandText(sql);
-        done = done && conn.m_Command.Execute(1);
-    }
-    conn.m_Connection.Close();
-    return done;
+    return ExecuteAll(conn, statements, Transaction::EachAlone);
 }
 
 TempDepot::Store TempDepot::storeNamed(const QString &name)
@@ -54,4 +47,12 @@ void AddStoreRows()
     QTest::addColumn<QString>("store");
     QTest::newRow("SQLite") << QStringLiteral("SQLite");
     QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
+}
+
+QList<QStringList> DepotRows(const QString &sql, const QStringList &columns)
+{
+    AdoConn conn;
+    QList<QStringList> rows;
+    QueryRows(conn, sql, columns, &rows);
+    return rows;
 }

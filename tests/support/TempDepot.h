@@ -2,7 +2,9 @@
 
 #include "PostgresServer.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -38,6 +40,9 @@ private:
     bool m_Ready = false;
     QString m_Error;
 };
+
+// The named columns of every row of a query on the current depot's database.
+QList<QStringList> DepotRows(const QString &sql, const QStringList &columns);
 
 // Adds the column "store" with a row for each store a test runs on.
 void AddStoreRows();

@@ -1,5 +1,5 @@
 #include "CapsMoney.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 
 #include <QTest>
 
@@ -114,5 +114,5 @@ void TestCapsMoney::convertsAgainOnEachCall()
     QCOMPARE(first, QStringLiteral("贰拾圆伍角零分"));
 }
 
-TOVIX_REGISTER_TEST(TestCapsMoney);
+TOVIX_TEST_MAIN(TestCapsMoney)
 #include "tst_CapsMoney.moc"

@@ -1,11 +1,13 @@
+#include "ControlInput.h"
+#include "ControlOf.h"
 #include "DialogUnits.h"
 #include "DocPrint.h"
+#include "EntryListOf.h"
 #include "MessageRecorder.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 #include "TovixApp.h"
 #include "WaybillEntryList.h"
-#include "WaybillTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -324,7 +326,7 @@ void TestWaybillEntry::addHonoursTheSingleRecordLimit()
     WaybillEntryList *list = EntryListOf(&dialog);
     if (limit) {
         QCOMPARE(list->rowCount(), 1);
-        QCOMPARE(list->Row(0).at(WaybillCell::Receiver), QStringLiteral("张收1"));
+        QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收1"));
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.last().text, QStringLiteral("非常对不起！\n\n系统设置只允许录入一条货运记录！"));
         QCOMPARE(messages.last().title, QStringLiteral("提示："));
@@ -333,8 +335,8 @@ void TestWaybillEntry::addHonoursTheSingleRecordLimit()
         QCOMPARE(TextOf(&dialog, 1013), QStringLiteral("3件2"));
     } else {
         QCOMPARE(list->rowCount(), 2);
-        QCOMPARE(list->Row(0).at(WaybillCell::Receiver), QStringLiteral("张收2"));
-        QCOMPARE(list->Row(1).at(WaybillCell::Receiver), QStringLiteral("张收1"));
+        QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收2"));
+        QCOMPARE(list->Row(1).at(OrderField::Receiver), QStringLiteral("张收1"));
         QCOMPARE(messages.count(), 0);
     }
 }
@@ -365,8 +367,8 @@ void TestWaybillEntry::goodsPaymentGoesIntoItsColumn()
     addToList(&dialog);
 
     const WaybillRow row = EntryListOf(&dialog)->Row(0);
-    QCOMPARE(row.at(WaybillCell::Collected), collected);
-    QCOMPARE(row.at(WaybillCell::Advanced), advanced);
+    QCOMPARE(row.at(OrderField::Collected), collected);
+    QCOMPARE(row.at(OrderField::Advanced), advanced);
     QCOMPARE(ControlOf<QLabel>(&dialog, 1126)->text(), QStringLiteral("货款金额："));
     QVERIFY(!ControlOf<QRadioButton>(&dialog, 1118)->isChecked());
     QVERIFY(!ControlOf<QRadioButton>(&dialog, 1119)->isChecked());
@@ -458,14 +460,14 @@ void TestWaybillEntry::modifyPutsTheRowBack()
     menuItem(&dialog, 32778)->trigger();
 
     QCOMPARE(list->rowCount(), 1);
-    QCOMPARE(list->Row(0).at(WaybillCell::Receiver), QStringLiteral("张收2"));
-    const QList<std::pair<int, int>> copied{{1019, WaybillCell::Destination}, {1020, WaybillCell::Receiver},
-                                            {1021, WaybillCell::ReceiverPhone}, {1057, WaybillCell::ReceiverAddress},
-                                            {1090, WaybillCell::GoodsName},         {1013, WaybillCell::Pieces},
-                                            {1017, WaybillCell::Weight},       {1026, WaybillCell::PayMethod},
-                                            {1018, WaybillCell::Freight},      {1015, WaybillCell::Insured},
-                                            {1053, WaybillCell::Sender},       {1054, WaybillCell::SenderPhone},
-                                            {1012, WaybillCell::Remarks}};
+    QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收2"));
+    const QList<std::pair<int, int>> copied{{1019, OrderField::Destination}, {1020, OrderField::Receiver},
+                                            {1021, OrderField::ReceiverPhone}, {1057, OrderField::ReceiverAddress},
+                                            {1090, OrderField::GoodsName},         {1013, OrderField::Pieces},
+                                            {1017, OrderField::Weight},       {1026, OrderField::PayMethod},
+                                            {1018, OrderField::Freight},      {1015, OrderField::Insured},
+                                            {1053, OrderField::Sender},       {1054, OrderField::SenderPhone},
+                                            {1012, OrderField::Remarks}};
     for (const auto &[id, cell] : copied)
         QCOMPARE(TextOf(&dialog, id), collectedRow.at(cell));
     QCOMPARE(TextOf(&dialog, 1006), QStringLiteral("form number"));
@@ -545,8 +547,8 @@ void TestWaybillEntry::deletesSelectedAndAllRows()
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     menuItem(&dialog, 32779)->trigger();
     QCOMPARE(list->rowCount(), 2);
-    QCOMPARE(list->Row(0).at(WaybillCell::Receiver), QStringLiteral("张收3"));
-    QCOMPARE(list->Row(1).at(WaybillCell::Receiver), QStringLiteral("张收1"));
+    QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收3"));
+    QCOMPARE(list->Row(1).at(OrderField::Receiver), QStringLiteral("张收1"));
 
     list->clearSelection();
     menuItem(&dialog, 32780)->trigger();
@@ -722,5 +724,5 @@ void TestWaybillEntry::closingWithPendingRowsAsks()
     delete dialog;
 }
 
-TOVIX_REGISTER_TEST(TestWaybillEntry);
+TOVIX_TEST_MAIN(TestWaybillEntry)
 #include "tst_WaybillEntry.moc"

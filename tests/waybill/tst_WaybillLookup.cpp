@@ -1,10 +1,11 @@
+#include "ControlInput.h"
+#include "ControlOf.h"
 #include "DocPrint.h"
 #include "MessageRecorder.h"
 #include "SqlText.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 #include "TovixApp.h"
-#include "WaybillTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -196,7 +197,7 @@ void TestWaybillLookup::addRecordsEachCustomerOnce()
     add(QStringLiteral("137"));
 
     const QList<QStringList> clients =
-        QueryRows(QStringLiteral("SELECT KHXM, KHDH, KHDZ FROM TX_Client ORDER BY ID"), {"KHXM", "KHDH", "KHDZ"});
+        DepotRows(QStringLiteral("SELECT KHXM, KHDH, KHDZ FROM TX_Client ORDER BY ID"), {"KHXM", "KHDH", "KHDZ"});
     const QList<QStringList> expected{{"O'Brien 张", "138", "幸福路'5'号"},
                                       {"王发", "139", ""},
                                       {"O'Brien 张", "137", "幸福路'5'号"}};
@@ -216,9 +217,9 @@ void TestWaybillLookup::addSkipsACustomerWithoutNameAndTelephone()
     QTest::mouseClick(ControlOf<QPushButton>(&dialog, 1027), Qt::LeftButton);
 
     const QList<QStringList> clients =
-        QueryRows(QStringLiteral("SELECT KHXM, KHDH FROM TX_Client ORDER BY ID"), {"KHXM", "KHDH"});
+        DepotRows(QStringLiteral("SELECT KHXM, KHDH FROM TX_Client ORDER BY ID"), {"KHXM", "KHDH"});
     QCOMPARE(clients, (QList<QStringList>{{"", "136"}}));
 }
 
-TOVIX_REGISTER_TEST(TestWaybillLookup);
+TOVIX_TEST_MAIN(TestWaybillLookup)
 #include "tst_WaybillLookup.moc"

@@ -1,10 +1,12 @@
+#include "ControlInput.h"
+#include "ControlOf.h"
 #include "DocPrint.h"
 #include "MessageRecorder.h"
+#include "PdfCapture.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 #include "TovixApp.h"
 #include "WaybillPrinter.h"
-#include "WaybillTestSupport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -138,8 +140,8 @@ void TestWaybillPrint::init()
 void TestWaybillPrint::layoutTakesHeadAndFootFromTheFirstRow()
 {
     WaybillRow newer = oneRow(QStringLiteral("现付"), QStringLiteral("9.00"), QStringLiteral("新"));
-    newer[WaybillCell::Destination] = QStringLiteral("广州");
-    newer[WaybillCell::GoodsName] = QStringLiteral("电子产品");
+    newer[OrderField::Destination] = QStringLiteral("广州");
+    newer[OrderField::GoodsName] = QStringLiteral("电子产品");
     const WaybillRow first = oneRow(QStringLiteral("代扣"), QStringLiteral("100.05"), QStringLiteral("旧"));
     const QList<PrintedText> page = WaybillPrintLayout({newer, first});
 
@@ -246,7 +248,7 @@ void TestWaybillPrint::printsOneRowWithEmptyCells()
     MessageRecorder messages;
     PdfPrintCapture capture(Resolution);
     WaybillRow row = oneRow(QStringLiteral("现付"), QStringLiteral("0.00"), QString());
-    row[WaybillCell::Pieces].clear();
+    row[OrderField::Pieces].clear();
     PrintWaybillForm({row}, nullptr);
     QCOMPARE(capture.dialogs(), 1);
 
@@ -287,5 +289,5 @@ void TestWaybillPrint::failedJobPrintsNothingAndSaysNothing()
     QCOMPARE(messages.count(), 0);
 }
 
-TOVIX_REGISTER_TEST(TestWaybillPrint);
+TOVIX_TEST_MAIN(TestWaybillPrint)
 #include "tst_WaybillPrint.moc"

@@ -1,10 +1,13 @@
+#include "ControlInput.h"
+#include "ControlOf.h"
 #include "DocPrint.h"
+#include "EntryListOf.h"
 #include "MessageRecorder.h"
+#include "PdfCapture.h"
 #include "TempDepot.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 #include "TovixApp.h"
 #include "WaybillEntryList.h"
-#include "WaybillTestSupport.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -23,7 +26,7 @@ const QStringList OrderColumns = QStringLiteral("KPRQ BH KPRY FW SHR SHRDH SHDZ 
 
 QList<QStringList> storedOrders()
 {
-    return QueryRows(QStringLiteral("SELECT * FROM TX_Order ORDER BY ID"), OrderColumns);
+    return DepotRows(QStringLiteral("SELECT * FROM TX_Order ORDER BY ID"), OrderColumns);
 }
 
 // Numbers the next waybill by hand, so that the stored numbers are known.
@@ -298,5 +301,5 @@ void TestWaybillSave::enterOnTheSaveButtonSaves()
     QCOMPARE(messages.count(), 0);
 }
 
-TOVIX_REGISTER_TEST(TestWaybillSave);
+TOVIX_TEST_MAIN(TestWaybillSave)
 #include "tst_WaybillSave.moc"

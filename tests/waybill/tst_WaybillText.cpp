@@ -1,5 +1,5 @@
 #include "AmountText.h"
-#include "TestRegistry.h"
+#include "TestMain.h"
 #include "WaybillNumber.h"
 
 #include <QTest>
@@ -82,5 +82,5 @@ void TestWaybillText::formatsAmounts()
     QCOMPARE(FormatAmount(text), formatted);
 }
 
-TOVIX_REGISTER_TEST(TestWaybillText);
+TOVIX_TEST_MAIN(TestWaybillText)
 #include "tst_WaybillText.moc"

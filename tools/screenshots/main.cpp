@@ -1,13 +1,17 @@
 // Renders the program's windows offscreen into PNG files, to look at them
-// without a display: screenshots [OUTPUT_DIR]
+// without a display. Start it in a depot folder (it reads Config.dat there):
+//     screenshots [OUTPUT_DIR]
+// Messages the windows would show go to standard error instead.
 
 #include "Chengheng.h"
+#include "ConfigFile.h"
 #include "DocPrint.h"
 #include "Login.h"
 #include "TovixDlg.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -28,6 +32,11 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    if (!QFileInfo::exists(ConfigFile::FilePath())) {
+        QTextStream(stderr) << "screenshots: no " << ConfigFile::FilePath()
+                            << "; start it in a depot folder (tovix-setup init DIR makes one)\n";
+        return 2;
+    }
 
     CLogin login;
     save(login, dir, QStringLiteral("login"));

@@ -1,7 +1,6 @@
 // tovix-setup: makes a new depot folder for the Tovix counter program.
 
 #include "DepotSetup.h"
-#include "MessageBox.h"
 
 #include <QCoreApplication>
 #include <QCommandLineParser>
@@ -61,13 +60,6 @@ int init(const QCommandLineParser &parser)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    // Database messages go to the terminal instead of message boxes.
-    SetMessageHandler([](const MessageRequest &request) {
-        err() << request.title << " " << request.text << "\n";
-        err().flush();
-        return MessageAnswer::Ok;
-    });
-
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init"));

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "ControlOf.h"
-#include "TempDepot.h"
-
 #include "PrintDialogSeam.h"
 
 #include <QList>
@@ -10,25 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QWidget>
-
-class CDocPrint;
-class QComboBox;
-class QLineEdit;
-class WaybillEntryList;
-
-WaybillEntryList *EntryListOf(CDocPrint *dialog);
-
-// Sets a drop-down box's text as if typed over.
-void SetBoxText(CDocPrint *dialog, int id, const QString &text);
-void SetFieldText(CDocPrint *dialog, int id, const QString &text);
-QString TextOf(CDocPrint *dialog, int id);
-
-// Types text into a control key by key, Chinese characters included.
-void TypeText(QWidget *control, const QString &text);
-
-// Gives the focus to a control and waits until it has it.
-bool FocusControl(QWidget *control);
 
 // While alive, takes the place of the print dialog: counts the calls and
 // either cancels or sends the job to a PDF file at the given resolution with
@@ -68,8 +46,3 @@ QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QSt
 
 // The document title of a PDF file (pdfinfo).
 QString PdfTitle(const QString &path);
-
-// The "store" column of a test over both databases: SQLite and PostgreSQL.
-
-// The named columns of every row of a query on the current depot's database.
-QList<QStringList> QueryRows(const QString &sql, const QStringList &columns);

@@ -1,63 +1,13 @@
-#include "WaybillTestSupport.h"
+#include "PdfCapture.h"
 
-#include "AdoConn.h"
-#include "DocPrint.h"
-#include "WaybillEntryList.h"
-#include "WaybillPrinter.h"
+#include "DialogFont.h"
 
-#include <QComboBox>
-#include <QFile>
 #include <QHash>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QTest>
 #include <QXmlStreamReader>
-
-WaybillEntryList *EntryListOf(CDocPrint *dialog)
-{
-    return ControlOf<WaybillEntryList>(dialog, 1025);
-}
-
-void SetBoxText(CDocPrint *dialog, int id, const QString &text)
-{
-    ControlOf<QComboBox>(dialog, id)->setEditText(text);
-}
-
-void SetFieldText(CDocPrint *dialog, int id, const QString &text)
-{
-    ControlOf<QLineEdit>(dialog, id)->setText(text);
-}
-
-QString TextOf(CDocPrint *dialog, int id)
-{
-    if (auto *box = dialog->findChild<QComboBox *>(QString::number(id)))
-        return box->currentText();
-    if (auto *field = dialog->findChild<QLineEdit *>(QString::number(id)))
-        return field->text();
-    qWarning("no text control %d", id);
-    return {};
-}
-
-void TypeText(QWidget *control, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-bool FocusControl(QWidget *control)
-{
-    QWidget *window = control->window();
-    if (!window->isVisible()) {
-        window->show();
-        if (!QTest::qWaitForWindowActive(window))
-            return false;
-    }
-    control->setFocus(Qt::MouseFocusReason);
-    return QTest::qWaitFor([control] { return control->hasFocus(); });
-}
 
 PdfPrintCapture::PdfPrintCapture(int resolution, bool accept)
     : m_Resolution(resolution)
@@ -86,10 +36,10 @@ constexpr char16_t LastRadical = 0x2FDF;
 constexpr char16_t FirstIdeograph = 0x4E00;
 constexpr char16_t LastIdeograph = 0x9FFF;
 
-// The ideograph drawn with the same glyph as each radical of the print font.
+// The ideograph drawn with the same glyph as each radical of the printed face.
 QHash<char16_t, QChar> radicalIdeographs()
 {
-    const QRawFont font = QRawFont::fromFont(WaybillPrintFont(nullptr));
+    const QRawFont font = QRawFont::fromFont(DialogFont(8));
     QString ideographs;
     for (char16_t c = FirstIdeograph; c <= LastIdeograph; ++c)
         ideographs += QChar(c);
@@ -170,23 +120,3 @@ QString PdfTitle(const QString &path)
     }
     return {};
 }
-
-QList<QStringList> QueryRows(const QString &sql, const QStringList &columns)
-{
-    QList<QStringList> rows;
-    AdoConn conn;
-    if (!conn.ConnectDatabase())
-        return rows;
-    if (conn.m_RecordSet.Open(sql)) {
-        for (; !conn.m_RecordSet.IsEOF(); conn.m_RecordSet.MoveNext()) {
-            QStringList row;
-            for (const QString &column : columns)
-                row << conn.m_RecordSet.GetCollect(column);
-            rows << row;
-        }
-    }
-    conn.m_RecordSet.Close();
-    conn.m_Connection.Close();
-    return rows;
-}
-

@@ -1,0 +1,46 @@
+#include "Clients.h"
+
+#include "DatabaseSession.h"
+#include "SqlText.h"
+
+namespace {
+
+bool isBlank(const ClientEntry &client)
+{
+    return client.name.isEmpty() && client.phone.isEmpty();
+}
+
+bool isMissing(DatabaseSession &session, const ClientEntry &client)
+{
+    return session.FindRow(SqlFormat("select * from TX_Client where KHXM='%s' and KHDH='%s'",
+                                     {client.name, client.phone}))
+        == Presence::Missing;
+}
+
+} // namespace
+
+void RecordClients(AdoConn &conn, const ClientEntry &receiver, const ClientEntry &sender)
+{
+    DatabaseSession session(conn);
+    if (!session.IsOpen())
+        return;
+    if (!isBlank(receiver) && isMissing(session, receiver)) {
+        session.Execute(SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','%s')",
+                                  {receiver.name, receiver.phone, receiver.address}));
+    }
+    if (!isBlank(sender) && isMissing(session, sender))
+        session.Execute(SqlFormat("INSERT INTO TX_Client(KHXM,KHDH) VALUES('%s','%s')", {sender.name, sender.phone}));
+}
+
+bool ClientNamesContaining(AdoConn &conn, const QString &text, QStringList *names)
+{
+    const QString sql = SqlFormat("select * from TX_Client where KHXM like '%s%s%s'",
+                                  {QStringLiteral("%"), text, QStringLiteral("%")});
+    return QueryColumn(conn, sql, QStringLiteral("KHXM"), names);
+}
+
+bool ClientPhonesOf(AdoConn &conn, const QString &name, QStringList *phones)
+{
+    return QueryColumn(conn, SqlFormat("select KHDH from TX_Client where KHXM like '%s'", {name}),
+                       QStringLiteral("KHDH"), phones);
+}

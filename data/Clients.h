@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class AdoConn;
+
+// A customer as TX_Client keeps it.
+struct ClientEntry {
+    QString name;    // KHXM
+    QString phone;   // KHDH
+    QString address; // KHDZ
+};
+
+// Keeps TX_Client up to date with the customers of an added waybill: a
+// receiver or sender whose name and telephone are not recorded together yet
+// is added (the sender without an address). A customer with an empty name
+// and an empty telephone is skipped.
+void RecordClients(AdoConn &conn, const ClientEntry &receiver, const ClientEntry &sender);
+
+// The names of the customers whose name contains text (like '%text%').
+bool ClientNamesContaining(AdoConn &conn, const QString &text, QStringList *names);
+
+// The telephones recorded for a name (like 'name', so wildcards keep their meaning).
+bool ClientPhonesOf(AdoConn &conn, const QString &name, QStringList *phones);

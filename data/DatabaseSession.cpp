@@ -1,0 +1,108 @@
+#include "DatabaseSession.h"
+
+#include "AdoConn.h"
+
+DatabaseSession::DatabaseSession(AdoConn &conn)
+    : m_Conn(conn)
+    , m_Open(conn.ConnectDatabase() != 0)
+{
+}
+
+DatabaseSession::~DatabaseSession()
+{
+    m_Conn.m_RecordSet.Close();
+    m_Conn.m_Connection.Close();
+}
+
+bool DatabaseSession::QueryRows(const QString &sql, const QStringList &columns, QList<QStringList> *rows)
+{
+    rows->clear();
+    CAdoRecordSet &records = m_Conn.m_RecordSet;
+    if (!m_Open || !records.Open(sql, 1, ADODB::adOpenStatic, ADODB::adLockOptimistic))
+        return false;
+    for (; !records.IsEOF(); records.MoveNext()) {
+        QStringList row;
+        row.reserve(columns.size());
+        for (const QString &column : columns)
+            row << records.GetCollect(column);
+        rows->append(row);
+    }
+    records.Close();
+    return true;
+}
+
+bool DatabaseSession::QueryColumn(const QString &sql, const QString &column, QStringList *values)
+{
+    values->clear();
+    QList<QStringList> rows;
+    if (!QueryRows(sql, {column}, &rows))
+        return false;
+    values->reserve(rows.size());
+    for (const QStringList &row : std::as_const(rows))
+        values->append(row.constFirst());
+    return true;
+}
+
+Presence DatabaseSession::FindRow(const QString &sql)
+{
+    CAdoRecordSet &records = m_Conn.m_RecordSet;
+    if (!m_Open || !records.Open(sql, 1, ADODB::adOpenStatic, ADODB::adLockOptimistic))
+        return Presence::Failed;
+    const bool found = !records.IsEOF();
+    records.Close();
+    return found ? Presence::Found : Presence::Missing;
+}
+
+bool DatabaseSession::Execute(const QString &sql, int *rowsAffected)
+{
+    if (!m_Open)
+        return false;
+    m_Conn.m_Command.SetCommandText(sql);
+    const bool done = m_Conn.m_Command.Execute(1);
+    if (rowsAffected)
+        *rowsAffected = done ? m_Conn.m_Command.RecordsAffected() : 0;
+    return done;
+}
+
+bool DatabaseSession::ExecuteAll(const QStringList &statements, Transaction mode)
+{
+    if (!m_Open)
+        return false;
+    CAdoConnection &connection = m_Conn.m_Connection;
+    if (mode == Transaction::EachAlone)
+        return ExecuteStatements(connection, statements);
+    if (!connection.BeginTrans())
+        return false;
+    if (!ExecuteStatements(connection, statements)) {
+        connection.RollbackTrans();
+        return false;
+    }
+    return connection.CommitTrans();
+}
+
+bool QueryRows(AdoConn &conn, const QString &sql, const QStringList &columns, QList<QStringList> *rows)
+{
+    return DatabaseSession(conn).QueryRows(sql, columns, rows);
+}
+
+bool QueryColumn(AdoConn &conn, const QString &sql, const QString &column, QStringList *values)
+{
+    return DatabaseSession(conn).QueryColumn(sql, column, values);
+}
+
+bool ExecuteAll(AdoConn &conn, const QStringList &statements, Transaction mode)
+{
+    return DatabaseSession(conn).ExecuteAll(statements, mode);
+}
+
+bool ExecuteStatements(CAdoConnection &connection, const QStringList &statements)
+{
+    CAdoCommand command;
+    command.SetConnection(&connection);
+    for (const QString &sql : statements) {
+        command.SetCommandText(sql);
+        if (!command.Execute(1))
+            return false;
+    }
+    return true;
+}

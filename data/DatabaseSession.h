@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class AdoConn;
+class CAdoConnection;
+
+// Whether statements run as one transaction (all land or none) or each on
+// its own.
+enum class Transaction { Together, EachAlone };
+
+// What a look-up for one row found: the query may also fail, and then the
+// user has been told why.
+enum class Presence { Found, Missing, Failed };
+
+// One database action of a window: connects through the window's AdoConn
+// when made (the user is told when it cannot), runs queries and statements,
+// and always closes again when it ends. Failures are reported to the user
+// by the connection and the record set; the calls return false then.
+//
+//     DatabaseSession session(m_Conn);
+//     QStringList names;
+//     if (session.QueryColumn(sql, QStringLiteral("FWDD"), &names)) ...
+class DatabaseSession
+{
+public:
+    explicit DatabaseSession(AdoConn &conn);
+    ~DatabaseSession();
+    DatabaseSession(const DatabaseSession &) = delete;
+    DatabaseSession &operator=(const DatabaseSession &) = delete;
+
+    bool IsOpen() const { return m_Open; }
+
+    // The named columns of every row, in the order the query gives them.
+    bool QueryRows(const QString &sql, const QStringList &columns, QList<QStringList> *rows);
+    bool QueryColumn(const QString &sql, const QString &column, QStringList *values);
+    Presence FindRow(const QString &sql);
+
+    // rowsAffected, when given, receives the number of rows changed.
+    bool Execute(const QString &sql, int *rowsAffected = nullptr);
+    // Stops at the first failing statement; Together takes back what ran.
+    bool ExecuteAll(const QStringList &statements, Transaction mode);
+
+private:
+    AdoConn &m_Conn;
+    bool m_Open = false;
+};
+
+// One action in a session of its own: open, run, close.
+bool QueryRows(AdoConn &conn, const QString &sql, const QStringList &columns, QList<QStringList> *rows);
+bool QueryColumn(AdoConn &conn, const QString &sql, const QString &column, QStringList *values);
+bool ExecuteAll(AdoConn &conn, const QStringList &statements, Transaction mode);
+
+// Runs statements one after the other on an open connection, stopping at the
+// first that fails, with no transaction of its own.
+bool ExecuteStatements(CAdoConnection &connection, const QStringList &statements);

@@ -1,0 +1,45 @@
+#include "ControlInput.h"
+
+#include "ControlOf.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+void SetBoxText(QWidget *window, int id, const QString &text)
+{
+    ControlOf<QComboBox>(window, id)->setEditText(text);
+}
+
+void SetFieldText(QWidget *window, int id, const QString &text)
+{
+    ControlOf<QLineEdit>(window, id)->setText(text);
+}
+
+QString TextOf(QWidget *window, int id)
+{
+    if (auto *box = window->findChild<QComboBox *>(QString::number(id)))
+        return box->currentText();
+    if (auto *field = window->findChild<QLineEdit *>(QString::number(id)))
+        return field->text();
+    qWarning("no text control %d", id);
+    return {};
+}
+
+void TypeText(QWidget *control, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+bool FocusControl(QWidget *control)
+{
+    QWidget *window = control->window();
+    if (!window->isVisible()) {
+        window->show();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+    }
+    control->setFocus(Qt::MouseFocusReason);
+    return QTest::qWaitFor([control] { return control->hasFocus(); });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Filling in a window's controls, found by id, as a clerk would.
+
+// Sets a drop-down box's text as if typed over.
+void SetBoxText(QWidget *window, int id, const QString &text);
+void SetFieldText(QWidget *window, int id, const QString &text);
+// The text of a drop-down box or an edit field.
+QString TextOf(QWidget *window, int id);
+
+// Types text into a control key by key, Chinese characters included.
+void TypeText(QWidget *control, const QString &text);
+
+// Gives the focus to a control and waits until it has it.
+bool FocusControl(QWidget *control);
