@@ -1,4 +1,5 @@
 #include "ControlOf.h"
+#include "DialogTemplate.h"
 #include "Login.h"
 #include "MessageRecorder.h"
 #include "TempDepot.h"
@@ -10,11 +11,12 @@
 #include <QPushButton>
 #include <QTest>
 
+using enum LoginForm::Id;
+
 namespace {
 
 const QString EmptyFields = QStringLiteral("用户名或密码不能为空...");
 const QString WrongLogin = QStringLiteral("用户名或密码错误...");
-
 
 } // namespace
 
@@ -23,12 +25,29 @@ class TestLogin : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void buildsTheTemplate();
     void checksTheAccount_data();
     void checksTheAccount();
     void unreachableDatabaseKeepsTheDialog();
     void startsWithThePanelHidden();
     void enterWalksToTheLoginButton();
 };
+
+void TestLogin::buildsTheTemplate()
+{
+    CLogin login;
+    QCOMPARE(login.windowTitle(), QStringLiteral("澄衡物流管理系统－用户登陆"));
+    QVERIFY(VerifyTemplate(&login, {
+        {1100, 55, 68, 65, 14},   {1101, 55, 91, 65, 14},   {1032, 12, 127, 61, 18},  {1, 191, 127, 61, 18},
+        {1118, 11, 174, 91, 10},  {1119, 109, 174, 83, 10}, {1120, 11, 186, 91, 10},  {1121, 109, 186, 83, 10},
+        {1033, 63, 217, 66, 15},  {1036, 186, 217, 66, 14}, {1034, 63, 240, 66, 14},  {1035, 186, 240, 66, 14},
+        {1037, 102, 261, 61, 18},
+    }));
+    QCOMPARE(ControlOf<QPushButton>(&login, LoginButton)->text(), QStringLiteral("用户登陆(&L)"));
+    QCOMPARE(ControlOf<QPushButton>(&login, SettingsButton)->text(), QStringLiteral("参数设置(&C)"));
+    QCOMPARE(ControlOf<QLineEdit>(&login, PasswordEdit)->echoMode(), QLineEdit::Password);
+    QCOMPARE(ControlOf<QLineEdit>(&login, ServerPasswordEdit)->echoMode(), QLineEdit::Password);
+}
 
 void TestLogin::checksTheAccount_data()
 {
@@ -63,8 +82,8 @@ void TestLogin::checksTheAccount()
     MessageRecorder messages;
     CLogin login;
     login.show();
-    ControlOf<QLineEdit>(&login, 1100)->setText(account);
-    ControlOf<QLineEdit>(&login, 1101)->setText(password);
+    ControlOf<QLineEdit>(&login, AccountEdit)->setText(account);
+    ControlOf<QLineEdit>(&login, PasswordEdit)->setText(password);
     QTest::mouseClick(ControlOf<QPushButton>(&login, 1), Qt::LeftButton);
 
     if (message.isEmpty()) {
@@ -88,8 +107,8 @@ void TestLogin::unreachableDatabaseKeepsTheDialog()
     MessageRecorder messages;
     CLogin login;
     login.show();
-    ControlOf<QLineEdit>(&login, 1100)->setText(QStringLiteral("admin"));
-    ControlOf<QLineEdit>(&login, 1101)->setText(QStringLiteral("admin"));
+    ControlOf<QLineEdit>(&login, AccountEdit)->setText(QStringLiteral("admin"));
+    ControlOf<QLineEdit>(&login, PasswordEdit)->setText(QStringLiteral("admin"));
     QTest::mouseClick(ControlOf<QPushButton>(&login, 1), Qt::LeftButton);
     QVERIFY(login.isVisible());
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("SQLite 数据库配置错误，请联系开发商！")});
@@ -101,14 +120,14 @@ void TestLogin::startsWithThePanelHidden()
     CLogin login;
     login.show();
     QVERIFY(login.IsCollapsed());
-    QWidget *line = ControlOf(&login, 1099);
+    QWidget *line = ControlOf(&login, PanelLine);
     QCOMPARE(login.height(), line->geometry().bottom() + 1);
-    QVERIFY(ControlOf(&login, 1037)->y() >= login.height());
+    QVERIFY(ControlOf(&login, SaveButton)->y() >= login.height());
 
-    QTest::mouseClick(ControlOf<QPushButton>(&login, 1032), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, SettingsButton), Qt::LeftButton);
     QVERIFY(!login.IsCollapsed());
-    QVERIFY(ControlOf(&login, 1037)->geometry().bottom() < login.height());
-    QTest::mouseClick(ControlOf<QPushButton>(&login, 1032), Qt::LeftButton);
+    QVERIFY(ControlOf(&login, SaveButton)->geometry().bottom() < login.height());
+    QTest::mouseClick(ControlOf<QPushButton>(&login, SettingsButton), Qt::LeftButton);
     QVERIFY(login.IsCollapsed());
     QCOMPARE(login.height(), line->geometry().bottom() + 1);
 }
@@ -120,8 +139,8 @@ void TestLogin::enterWalksToTheLoginButton()
     CLogin login;
     login.show();
     QVERIFY(QTest::qWaitForWindowActive(&login));
-    QLineEdit *account = ControlOf<QLineEdit>(&login, 1100);
-    QLineEdit *password = ControlOf<QLineEdit>(&login, 1101);
+    QLineEdit *account = ControlOf<QLineEdit>(&login, AccountEdit);
+    QLineEdit *password = ControlOf<QLineEdit>(&login, PasswordEdit);
     account->setFocus();
     QTest::keyClicks(account, QStringLiteral("admin"));
     QTest::keyClick(account, Qt::Key_Return);

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using enum LoginForm::Id;
+
 namespace {
 
 const QByteArray StoredConfig = "[DB_Type]\r\nDataType=%TYPE%\r\n"
@@ -22,7 +24,7 @@ const QByteArray StoredConfig = "[DB_Type]\r\nDataType=%TYPE%\r\n"
                                 "[PostgreSQL]\r\nServerIp=pg.depot\r\nPort=5432\r\nDataBase=tovix\r\nUserName=counter\r\n"
                                 "PassWord=NTL]OaQXNOMO\r\n";
 
-const int ServerFields[] = {1033, 1036, 1034, 1035};
+const int ServerFields[] = {ServerEdit, DatabaseEdit, UserEdit, ServerPasswordEdit};
 
 
 QString configValue(const char *section, const char *key)
@@ -79,7 +81,7 @@ void TestLoginSettings::writeConfig(const QString &type)
 void TestLoginSettings::openPanel(CLogin &login)
 {
     login.show();
-    QTest::mouseClick(ControlOf<QPushButton>(&login, 1032), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, SettingsButton), Qt::LeftButton);
     QVERIFY(!login.IsCollapsed());
 }
 
@@ -90,11 +92,11 @@ void TestLoginSettings::showsTheStoredType_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<bool>("enabled");
     const QStringList empty{QString(), QString(), QString(), QString()};
-    QTest::newRow("Access") << QStringLiteral("Access") << 1118 << empty << false;
-    QTest::newRow("SQLite") << QStringLiteral("SQLite") << 1120 << empty << false;
-    QTest::newRow("SQL Server") << QStringLiteral("SQL Server") << 1119
+    QTest::newRow("Access") << QStringLiteral("Access") << int(AccessRadio) << empty << false;
+    QTest::newRow("SQLite") << QStringLiteral("SQLite") << int(SQLiteRadio) << empty << false;
+    QTest::newRow("SQL Server") << QStringLiteral("SQL Server") << int(SqlServerRadio)
                                 << QStringList{"192.168.1.20", "TOVIX", "sa", "602417"} << true;
-    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL") << 1121
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL") << int(PostgreSQLRadio)
                                 << QStringList{"pg.depot", "tovix", "counter", "602417"} << true;
     QTest::newRow("unknown type: no radio, SQL Server fields")
         << QStringLiteral("access") << 0 << QStringList{"192.168.1.20", "TOVIX", "sa", "602417"} << true;
@@ -109,7 +111,7 @@ void TestLoginSettings::showsTheStoredType()
     writeConfig(type);
     CLogin login;
     openPanel(login);
-    for (const int id : {1118, 1119, 1120, 1121})
+    for (const int id : {AccessRadio, SqlServerRadio, SQLiteRadio, PostgreSQLRadio})
         QCOMPARE(ControlOf<QRadioButton>(&login, id)->isChecked(), id == radio);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(ControlOf<QLineEdit>(&login, ServerFields[i])->text(), fields.at(i));
@@ -122,16 +124,16 @@ void TestLoginSettings::choosingATypeRefillsTheFields()
     writeConfig(QStringLiteral("Access"));
     CLogin login;
     openPanel(login);
-    ControlOf<QRadioButton>(&login, 1121)->click();
-    QCOMPARE(ControlOf<QLineEdit>(&login, 1033)->text(), QStringLiteral("pg.depot"));
-    QVERIFY(ControlOf<QLineEdit>(&login, 1033)->isEnabled());
-    QVERIFY(!ControlOf<QRadioButton>(&login, 1118)->isChecked());
-    ControlOf<QRadioButton>(&login, 1119)->click();
-    QCOMPARE(ControlOf<QLineEdit>(&login, 1033)->text(), QStringLiteral("192.168.1.20"));
-    QCOMPARE(ControlOf<QLineEdit>(&login, 1035)->text(), QStringLiteral("602417"));
-    ControlOf<QRadioButton>(&login, 1120)->click();
-    QCOMPARE(ControlOf<QLineEdit>(&login, 1033)->text(), QString());
-    QVERIFY(!ControlOf<QLineEdit>(&login, 1033)->isEnabled());
+    ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
+    QCOMPARE(ControlOf<QLineEdit>(&login, ServerEdit)->text(), QStringLiteral("pg.depot"));
+    QVERIFY(ControlOf<QLineEdit>(&login, ServerEdit)->isEnabled());
+    QVERIFY(!ControlOf<QRadioButton>(&login, AccessRadio)->isChecked());
+    ControlOf<QRadioButton>(&login, SqlServerRadio)->click();
+    QCOMPARE(ControlOf<QLineEdit>(&login, ServerEdit)->text(), QStringLiteral("192.168.1.20"));
+    QCOMPARE(ControlOf<QLineEdit>(&login, ServerPasswordEdit)->text(), QStringLiteral("602417"));
+    ControlOf<QRadioButton>(&login, SQLiteRadio)->click();
+    QCOMPARE(ControlOf<QLineEdit>(&login, ServerEdit)->text(), QString());
+    QVERIFY(!ControlOf<QLineEdit>(&login, ServerEdit)->isEnabled());
 }
 
 void TestLoginSettings::savesTheSettings_data()
@@ -144,13 +146,13 @@ void TestLoginSettings::savesTheSettings_data()
     QTest::addColumn<QString>("storedPassword");
 
     QTest::newRow("placeholder keeps the password")
-        << 1119 << QString("TOVIX2") << QString("602417") << QString("SQL Server") << QString("TOVIX2") << QString("PbU_");
+        << int(SqlServerRadio) << QString("TOVIX2") << QString("602417") << QString("SQL Server") << QString("TOVIX2") << QString("PbU_");
     QTest::newRow("new password is scrambled")
-        << 1119 << QString("TOVIX") << QString("123456") << QString("SQL Server") << QString("TOVIX") << ScramblePassword(QStringLiteral("123456"), PasswordScrambleKey);
-    QTest::newRow("empty password replaces it") << 1119 << QString("TOVIX") << QString("") << QString("SQL Server") << QString("TOVIX") << QString("");
-    QTest::newRow("GBK database name") << 1119 << QString("货运数据库") << QString("602417") << QString("SQL Server") << QString("货运数据库") << QString("PbU_");
-    QTest::newRow("Access writes the type alone") << 1118 << QString("") << QString("") << QString("Access") << QString("TOVIX") << QString("PbU_");
-    QTest::newRow("SQLite writes the type alone") << 1120 << QString("") << QString("") << QString("SQLite") << QString("TOVIX") << QString("PbU_");
+        << int(SqlServerRadio) << QString("TOVIX") << QString("123456") << QString("SQL Server") << QString("TOVIX") << ScramblePassword(QStringLiteral("123456"), PasswordScrambleKey);
+    QTest::newRow("empty password replaces it") << int(SqlServerRadio) << QString("TOVIX") << QString("") << QString("SQL Server") << QString("TOVIX") << QString("");
+    QTest::newRow("GBK database name") << int(SqlServerRadio) << QString("货运数据库") << QString("602417") << QString("SQL Server") << QString("货运数据库") << QString("PbU_");
+    QTest::newRow("Access writes the type alone") << int(AccessRadio) << QString("") << QString("") << QString("Access") << QString("TOVIX") << QString("PbU_");
+    QTest::newRow("SQLite writes the type alone") << int(SQLiteRadio) << QString("") << QString("") << QString("SQLite") << QString("TOVIX") << QString("PbU_");
 }
 
 void TestLoginSettings::savesTheSettings()
@@ -165,12 +167,12 @@ void TestLoginSettings::savesTheSettings()
     CLogin login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, radio)->click();
-    if (radio == 1119) {
-        ControlOf<QLineEdit>(&login, 1036)->setText(database);
-        ControlOf<QLineEdit>(&login, 1035)->setText(password);
+    if (radio == SqlServerRadio) {
+        ControlOf<QLineEdit>(&login, DatabaseEdit)->setText(database);
+        ControlOf<QLineEdit>(&login, ServerPasswordEdit)->setText(password);
     }
     MessageRecorder messages;
-    QTest::mouseClick(ControlOf<QPushButton>(&login, 1037), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, SaveButton), Qt::LeftButton);
 
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("参数修改成功...")});
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
@@ -192,9 +194,9 @@ void TestLoginSettings::savesNothingWithoutAType()
     writeConfig(QStringLiteral("Oracle"));
     CLogin login;
     openPanel(login);
-    ControlOf<QLineEdit>(&login, 1036)->setText(QStringLiteral("OTHER"));
+    ControlOf<QLineEdit>(&login, DatabaseEdit)->setText(QStringLiteral("OTHER"));
     MessageRecorder messages;
-    QTest::mouseClick(ControlOf<QPushButton>(&login, 1037), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, SaveButton), Qt::LeftButton);
     QCOMPARE(messages.count(), 0);
     QCOMPARE(configValue("DB_Type", "DataType"), QStringLiteral("Oracle"));
     QCOMPARE(configValue("SQL Server", "DataBase"), QStringLiteral("TOVIX"));
@@ -205,9 +207,9 @@ void TestLoginSettings::reportsAnUnwritableFile()
     QVERIFY(QDir().mkdir(QStringLiteral("Config.dat")));
     CLogin login;
     openPanel(login);
-    ControlOf<QRadioButton>(&login, 1118)->click();
+    ControlOf<QRadioButton>(&login, AccessRadio)->click();
     MessageRecorder messages;
-    QTest::mouseClick(ControlOf<QPushButton>(&login, 1037), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, SaveButton), Qt::LeftButton);
     QCOMPARE(messages.count(), 1);
     QVERIFY(messages.last().text != QStringLiteral("参数修改成功..."));
     QCOMPARE(messages.last().icon, MessageIcon::Error);

@@ -1,5 +1,6 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "DocPrint.h"
 #include "EntryListOf.h"
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using enum DocPrintForm::Id;
+
 namespace {
 
 const QString Issuer = QStringLiteral("李开票");
@@ -31,24 +34,24 @@ const QString Issuer = QStringLiteral("李开票");
 // Fills the form with a waybill whose every field is told apart.
 void fillForm(CDocPrint *dialog, const QString &tag = QString())
 {
-    SetBoxText(dialog, 1019, QStringLiteral("北京") + tag);
-    SetBoxText(dialog, 1020, QStringLiteral("张收") + tag);
-    SetBoxText(dialog, 1021, QStringLiteral("13800000001") + tag);
-    SetFieldText(dialog, 1057, QStringLiteral("长安街1号") + tag);
-    SetBoxText(dialog, 1090, QStringLiteral("日用百货") + tag);
-    SetFieldText(dialog, 1013, QStringLiteral("3件") + tag);
-    SetFieldText(dialog, 1017, QStringLiteral("20kg") + tag);
-    SetBoxText(dialog, 1026, QStringLiteral("现付") + tag);
-    SetFieldText(dialog, 1018, QStringLiteral("15.00"));
-    SetFieldText(dialog, 1015, QStringLiteral("200.00"));
-    SetBoxText(dialog, 1053, QStringLiteral("王发") + tag);
-    SetBoxText(dialog, 1054, QStringLiteral("13900000002") + tag);
-    SetFieldText(dialog, 1012, QStringLiteral("易碎") + tag);
+    SetBoxText(dialog, DestinationBox, QStringLiteral("北京") + tag);
+    SetBoxText(dialog, ReceiverBox, QStringLiteral("张收") + tag);
+    SetBoxText(dialog, ReceiverPhoneBox, QStringLiteral("13800000001") + tag);
+    SetFieldText(dialog, AddressEdit, QStringLiteral("长安街1号") + tag);
+    SetBoxText(dialog, GoodsNameBox, QStringLiteral("日用百货") + tag);
+    SetFieldText(dialog, PiecesEdit, QStringLiteral("3件") + tag);
+    SetFieldText(dialog, WeightEdit, QStringLiteral("20kg") + tag);
+    SetBoxText(dialog, PayMethodBox, QStringLiteral("现付") + tag);
+    SetFieldText(dialog, FreightEdit, QStringLiteral("15.00"));
+    SetFieldText(dialog, InsuredEdit, QStringLiteral("200.00"));
+    SetBoxText(dialog, SenderBox, QStringLiteral("王发") + tag);
+    SetBoxText(dialog, SenderPhoneBox, QStringLiteral("13900000002") + tag);
+    SetFieldText(dialog, RemarksEdit, QStringLiteral("易碎") + tag);
 }
 
 void addToList(CDocPrint *dialog)
 {
-    QTest::mouseClick(ControlOf<QPushButton>(dialog, 1027), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, AddButton), Qt::LeftButton);
 }
 
 // Sends a right click's context-menu event to a control of the dialog.
@@ -67,11 +70,6 @@ QMenu *listMenu(CDocPrint *dialog)
 QAction *menuItem(CDocPrint *dialog, int id)
 {
     return listMenu(dialog)->findChild<QAction *>(QString::number(id));
-}
-
-QRect unitRect(const DialogUnits &units, int x, int y, int w, int h)
-{
-    return units.rect(x, y, w, h);
 }
 
 } // namespace
@@ -135,9 +133,9 @@ void TestWaybillEntry::buildsTheTemplate()
     for (const QString &label : labels)
         QVERIFY2(shown.contains(label), qPrintable(label));
     QCOMPARE(shown.count(QStringLiteral("联系电话：")), 2);
-    QCOMPARE(ControlOf<QLabel>(&dialog, 1058)->text(), QStringLiteral("收货地址："));
-    QCOMPARE(ControlOf<QLabel>(&dialog, 1059)->text(), QStringLiteral("备注信息："));
-    QCOMPARE(ControlOf<QLabel>(&dialog, 1126)->text(), QStringLiteral("货款金额："));
+    QCOMPARE(ControlOf<QLabel>(&dialog, AddressLabel)->text(), QStringLiteral("收货地址："));
+    QCOMPARE(ControlOf<QLabel>(&dialog, RemarksLabel)->text(), QStringLiteral("备注信息："));
+    QCOMPARE(ControlOf<QLabel>(&dialog, GoodsAmountLabel)->text(), QStringLiteral("货款金额："));
 
     QStringList groups;
     for (const QGroupBox *group : dialog.findChildren<QGroupBox *>())
@@ -145,33 +143,33 @@ void TestWaybillEntry::buildsTheTemplate()
     QCOMPARE(groups, (QStringList{QStringLiteral("票据信息"), QStringLiteral("收货信息"), QStringLiteral("货物信息"),
                                   QStringLiteral("发货信息")}));
 
-    QCOMPARE(ControlOf<QPushButton>(&dialog, 1027)->text(), QStringLiteral("添加到列表(&A)"));
-    QVERIFY(ControlOf<QPushButton>(&dialog, 1027)->isDefault());
-    QCOMPARE(ControlOf<QPushButton>(&dialog, 1028)->text(), QStringLiteral("保存/套票打印(&T)"));
-    QCOMPARE(ControlOf<QPushButton>(&dialog, 1125)->text(), QStringLiteral("保存/普通打印(&P)"));
-    QVERIFY(!ControlOf<QPushButton>(&dialog, 1125)->isEnabled());
-    QCOMPARE(ControlOf<QRadioButton>(&dialog, 1118)->text(), QStringLiteral("代收"));
-    QCOMPARE(ControlOf<QRadioButton>(&dialog, 1119)->text(), QStringLiteral("垫付"));
-    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1118)->isChecked());
-    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1119)->isChecked());
-    QCOMPARE(ControlOf<QCheckBox>(&dialog, 1127)->text(), QStringLiteral("限制录入一条记录"));
-    QVERIFY(ControlOf<QCheckBox>(&dialog, 1127)->isChecked());
-    QCOMPARE(ControlOf<QCheckBox>(&dialog, 1140)->text(), QStringLiteral("手动编号"));
-    QVERIFY(!ControlOf<QCheckBox>(&dialog, 1140)->isChecked());
-    QVERIFY(!ControlOf<QLineEdit>(&dialog, 1016)->isEnabled());
+    QCOMPARE(ControlOf<QPushButton>(&dialog, AddButton)->text(), QStringLiteral("添加到列表(&A)"));
+    QVERIFY(ControlOf<QPushButton>(&dialog, AddButton)->isDefault());
+    QCOMPARE(ControlOf<QPushButton>(&dialog, SaveButton)->text(), QStringLiteral("保存/套票打印(&T)"));
+    QCOMPARE(ControlOf<QPushButton>(&dialog, PlainPrintButton)->text(), QStringLiteral("保存/普通打印(&P)"));
+    QVERIFY(!ControlOf<QPushButton>(&dialog, PlainPrintButton)->isEnabled());
+    QCOMPARE(ControlOf<QRadioButton>(&dialog, CollectRadio)->text(), QStringLiteral("代收"));
+    QCOMPARE(ControlOf<QRadioButton>(&dialog, AdvanceRadio)->text(), QStringLiteral("垫付"));
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, CollectRadio)->isChecked());
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, AdvanceRadio)->isChecked());
+    QCOMPARE(ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->text(), QStringLiteral("限制录入一条记录"));
+    QVERIFY(ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->isChecked());
+    QCOMPARE(ControlOf<QCheckBox>(&dialog, ManualNumberCheck)->text(), QStringLiteral("手动编号"));
+    QVERIFY(!ControlOf<QCheckBox>(&dialog, ManualNumberCheck)->isChecked());
+    QVERIFY(!ControlOf<QLineEdit>(&dialog, GoodsAmountEdit)->isEnabled());
 
-    QVERIFY(ControlOf<QLineEdit>(&dialog, 1006)->isReadOnly());
-    QVERIFY(ControlOf<QLineEdit>(&dialog, 1008)->isReadOnly());
-    QCOMPARE(TextOf(&dialog, 1008), Issuer);
-    QVERIFY(TextOf(&dialog, 1006).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
-    auto *date = ControlOf<QDateEdit>(&dialog, 1007);
+    QVERIFY(ControlOf<QLineEdit>(&dialog, NumberEdit)->isReadOnly());
+    QVERIFY(ControlOf<QLineEdit>(&dialog, IssuerEdit)->isReadOnly());
+    QCOMPARE(TextOf(&dialog, IssuerEdit), Issuer);
+    QVERIFY(TextOf(&dialog, NumberEdit).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    auto *date = ControlOf<QDateEdit>(&dialog, DateEdit);
     QCOMPARE(date->displayFormat(), QStringLiteral("yyyy-MM-dd"));
     QVERIFY(date->calendarPopup());
     QCOMPARE(date->date(), QDate::currentDate());
-    for (int box : {1019, 1020, 1021, 1090, 1026, 1053, 1054})
+    for (int box : {DestinationBox, ReceiverBox, ReceiverPhoneBox, GoodsNameBox, PayMethodBox, SenderBox, SenderPhoneBox})
         QVERIFY2(ControlOf<QComboBox>(&dialog, box)->isEditable(), qPrintable(QString::number(box)));
-    QCOMPARE(TextOf(&dialog, 1018), QStringLiteral("0.00"));
-    QCOMPARE(TextOf(&dialog, 1015), QStringLiteral("0.00"));
+    QCOMPARE(TextOf(&dialog, FreightEdit), QStringLiteral("0.00"));
+    QCOMPARE(TextOf(&dialog, InsuredEdit), QStringLiteral("0.00"));
     QCOMPARE(messages.count(), 0);
 }
 
@@ -179,23 +177,16 @@ void TestWaybillEntry::placesTheFieldsOnTheGrid()
 {
     TempDepot depot;
     CDocPrint dialog;
+    QVERIFY(VerifyTemplate(&dialog, {
+        {1007, 57, 14, 73, 14},   {1006, 183, 14, 73, 14},  {1008, 309, 14, 73, 14},  {1019, 57, 57, 73, 14},
+        {1020, 183, 57, 73, 14},  {1021, 309, 57, 73, 14},  {1057, 435, 57, 73, 14},  {1090, 57, 97, 73, 14},
+        {1013, 183, 97, 73, 14},  {1017, 309, 97, 73, 14},  {1026, 435, 97, 73, 14},  {1018, 57, 123, 73, 14},
+        {1015, 183, 123, 73, 14}, {1016, 435, 123, 73, 14}, {1053, 57, 166, 73, 14},  {1054, 183, 166, 73, 14},
+        {1012, 309, 166, 199, 14}, {1025, 7, 200, 508, 123}, {1027, 216, 333, 75, 16}, {1028, 328, 333, 75, 16},
+        {1125, 440, 333, 75, 16},
+    }));
     const DialogUnits units(dialog.font());
-    const QList<std::pair<int, QRect>> fields{
-        {1007, unitRect(units, 57, 14, 73, 14)},   {1006, unitRect(units, 183, 14, 73, 14)},
-        {1008, unitRect(units, 309, 14, 73, 14)},  {1019, unitRect(units, 57, 57, 73, 14)},
-        {1020, unitRect(units, 183, 57, 73, 14)},  {1021, unitRect(units, 309, 57, 73, 14)},
-        {1057, unitRect(units, 435, 57, 73, 14)},  {1090, unitRect(units, 57, 97, 73, 14)},
-        {1013, unitRect(units, 183, 97, 73, 14)},  {1017, unitRect(units, 309, 97, 73, 14)},
-        {1026, unitRect(units, 435, 97, 73, 14)},  {1018, unitRect(units, 57, 123, 73, 14)},
-        {1015, unitRect(units, 183, 123, 73, 14)}, {1016, unitRect(units, 435, 123, 73, 14)},
-        {1053, unitRect(units, 57, 166, 73, 14)},  {1054, unitRect(units, 183, 166, 73, 14)},
-        {1012, unitRect(units, 309, 166, 199, 14)}, {1025, unitRect(units, 7, 200, 508, 123)},
-        {1027, unitRect(units, 216, 333, 75, 16)}, {1028, unitRect(units, 328, 333, 75, 16)},
-        {1125, unitRect(units, 440, 333, 75, 16)},
-    };
-    for (const auto &[id, rect] : fields)
-        QCOMPARE(ControlOf<QWidget>(&dialog, id)->geometry(), rect);
-    QCOMPARE(ControlOf<QWidget>(&dialog, 1127)->geometry().topLeft(), QPoint(units.x(7), units.y(339)));
+    QCOMPARE(ControlOf<QWidget>(&dialog, SingleRecordCheck)->geometry().topLeft(), QPoint(units.x(7), units.y(339)));
     QCOMPARE(dialog.size(), units.size(522, 356));
 }
 
@@ -203,8 +194,8 @@ void TestWaybillEntry::followsTheTabOrder()
 {
     TempDepot depot;
     CDocPrint dialog;
-    const QList<int> order{1019, 1020, 1021, 1057, 1090, 1013, 1017, 1026, 1018, 1015, 1016, 1053,
-                           1054, 1012, 1027, 1028, 1125, 1006, 1025, 1008, 1127, 1140, 1007};
+    const QList<int> order{DestinationBox, ReceiverBox, ReceiverPhoneBox, AddressEdit, GoodsNameBox, PiecesEdit, WeightEdit, PayMethodBox, FreightEdit, InsuredEdit, GoodsAmountEdit, SenderBox,
+                           SenderPhoneBox, RemarksEdit, AddButton, SaveButton, PlainPrintButton, NumberEdit, EntryList, IssuerEdit, SingleRecordCheck, ManualNumberCheck, DateEdit};
     for (int i = 0; i + 1 < order.size(); ++i) {
         QWidget *from = ControlOf<QWidget>(&dialog, order.at(i));
         QWidget *next = from->nextInFocusChain();
@@ -213,8 +204,8 @@ void TestWaybillEntry::followsTheTabOrder()
             next = next->nextInFocusChain();
         QCOMPARE(next->objectName(), QString::number(order.at(i + 1)));
     }
-    QCOMPARE(ControlOf<QRadioButton>(&dialog, 1118)->focusPolicy() & Qt::TabFocus, 0);
-    QCOMPARE(ControlOf<QRadioButton>(&dialog, 1119)->focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(ControlOf<QRadioButton>(&dialog, CollectRadio)->focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(ControlOf<QRadioButton>(&dialog, AdvanceRadio)->focusPolicy() & Qt::TabFocus, 0);
 }
 
 void TestWaybillEntry::setsUpTheEntryList()
@@ -259,13 +250,13 @@ void TestWaybillEntry::loadsChoiceListsReversed()
             items << box->itemText(i);
         return items;
     };
-    QCOMPARE(entries(1019), (QStringList{"C", "B", "A"}));
-    QCOMPARE(ControlOf<QComboBox>(&dialog, 1019)->currentIndex(), 0);
-    QCOMPARE(TextOf(&dialog, 1019), QStringLiteral("C"));
-    QCOMPARE(entries(1026), (QStringList{QStringLiteral("代扣"), QStringLiteral("现付")}));
-    QCOMPARE(TextOf(&dialog, 1026), QStringLiteral("代扣"));
-    QVERIFY(entries(1090).isEmpty());
-    QCOMPARE(TextOf(&dialog, 1090), QString());
+    QCOMPARE(entries(DestinationBox), (QStringList{"C", "B", "A"}));
+    QCOMPARE(ControlOf<QComboBox>(&dialog, DestinationBox)->currentIndex(), 0);
+    QCOMPARE(TextOf(&dialog, DestinationBox), QStringLiteral("C"));
+    QCOMPARE(entries(PayMethodBox), (QStringList{QStringLiteral("代扣"), QStringLiteral("现付")}));
+    QCOMPARE(TextOf(&dialog, PayMethodBox), QStringLiteral("代扣"));
+    QVERIFY(entries(GoodsNameBox).isEmpty());
+    QCOMPARE(TextOf(&dialog, GoodsNameBox), QString());
     QCOMPARE(messages.count(), 0);
 }
 
@@ -275,9 +266,9 @@ void TestWaybillEntry::addCopiesTheFormAndClearsTheGoods()
     CDocPrint dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    ControlOf<QDateEdit>(&dialog, 1007)->setDate(QDate(2026, 3, 9));
+    ControlOf<QDateEdit>(&dialog, DateEdit)->setDate(QDate(2026, 3, 9));
     fillForm(&dialog);
-    const QString number = TextOf(&dialog, 1006);
+    const QString number = TextOf(&dialog, NumberEdit);
     addToList(&dialog);
 
     WaybillEntryList *list = EntryListOf(&dialog);
@@ -288,20 +279,20 @@ void TestWaybillEntry::addCopiesTheFormAndClearsTheGoods()
     QCOMPARE(list->Row(0), expected);
 
     // The goods part is cleared, the rest stays for the next waybill.
-    QCOMPARE(TextOf(&dialog, 1013), QString());
-    QCOMPARE(TextOf(&dialog, 1017), QString());
-    QCOMPARE(TextOf(&dialog, 1018), QStringLiteral("0.00"));
-    QCOMPARE(TextOf(&dialog, 1015), QStringLiteral("0.00"));
-    QCOMPARE(TextOf(&dialog, 1016), QString());
-    QVERIFY(!ControlOf<QLineEdit>(&dialog, 1016)->isEnabled());
+    QCOMPARE(TextOf(&dialog, PiecesEdit), QString());
+    QCOMPARE(TextOf(&dialog, WeightEdit), QString());
+    QCOMPARE(TextOf(&dialog, FreightEdit), QStringLiteral("0.00"));
+    QCOMPARE(TextOf(&dialog, InsuredEdit), QStringLiteral("0.00"));
+    QCOMPARE(TextOf(&dialog, GoodsAmountEdit), QString());
+    QVERIFY(!ControlOf<QLineEdit>(&dialog, GoodsAmountEdit)->isEnabled());
     const QList<std::pair<int, QString>> kept{
-        {1019, "北京"},      {1020, "张收"}, {1021, "13800000001"}, {1057, "长安街1号"}, {1090, "日用百货"},
-        {1026, "现付"},      {1053, "王发"}, {1054, "13900000002"}, {1012, "易碎"},      {1006, number},
-        {1008, Issuer}};
+        {DestinationBox, "北京"},      {ReceiverBox, "张收"}, {ReceiverPhoneBox, "13800000001"}, {AddressEdit, "长安街1号"}, {GoodsNameBox, "日用百货"},
+        {PayMethodBox, "现付"},      {SenderBox, "王发"}, {SenderPhoneBox, "13900000002"}, {RemarksEdit, "易碎"},      {NumberEdit, number},
+        {IssuerEdit, Issuer}};
     for (const auto &[id, text] : kept)
         QCOMPARE(TextOf(&dialog, id), text);
-    QCOMPARE(ControlOf<QDateEdit>(&dialog, 1007)->date(), QDate(2026, 3, 9));
-    QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, 1020)->hasFocus(); }));
+    QCOMPARE(ControlOf<QDateEdit>(&dialog, DateEdit)->date(), QDate(2026, 3, 9));
+    QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, ReceiverBox)->hasFocus(); }));
 }
 
 void TestWaybillEntry::addHonoursTheSingleRecordLimit_data()
@@ -317,7 +308,7 @@ void TestWaybillEntry::addHonoursTheSingleRecordLimit()
     TempDepot depot;
     MessageRecorder messages;
     CDocPrint dialog;
-    ControlOf<QCheckBox>(&dialog, 1127)->setChecked(limit);
+    ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(limit);
     fillForm(&dialog, QStringLiteral("1"));
     addToList(&dialog);
     fillForm(&dialog, QStringLiteral("2"));
@@ -332,7 +323,7 @@ void TestWaybillEntry::addHonoursTheSingleRecordLimit()
         QCOMPARE(messages.last().title, QStringLiteral("提示："));
         QCOMPARE(messages.last().icon, MessageIcon::Error);
         // The refused form is left as it was.
-        QCOMPARE(TextOf(&dialog, 1013), QStringLiteral("3件2"));
+        QCOMPARE(TextOf(&dialog, PiecesEdit), QStringLiteral("3件2"));
     } else {
         QCOMPARE(list->rowCount(), 2);
         QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收2"));
@@ -348,8 +339,8 @@ void TestWaybillEntry::goodsPaymentGoesIntoItsColumn_data()
     QTest::addColumn<QString>("advanced");
 
     QTest::newRow("neither") << 0 << "0.00" << "0.00";
-    QTest::newRow("代收") << 1118 << "88.50" << "0.00";
-    QTest::newRow("垫付") << 1119 << "0.00" << "88.50";
+    QTest::newRow("代收") << int(CollectRadio) << "88.50" << "0.00";
+    QTest::newRow("垫付") << int(AdvanceRadio) << "0.00" << "88.50";
 }
 
 void TestWaybillEntry::goodsPaymentGoesIntoItsColumn()
@@ -362,28 +353,28 @@ void TestWaybillEntry::goodsPaymentGoesIntoItsColumn()
     fillForm(&dialog);
     if (radio != 0) {
         QTest::mouseClick(ControlOf<QRadioButton>(&dialog, radio), Qt::LeftButton);
-        SetFieldText(&dialog, 1016, QStringLiteral("88.50"));
+        SetFieldText(&dialog, GoodsAmountEdit, QStringLiteral("88.50"));
     }
     addToList(&dialog);
 
     const WaybillRow row = EntryListOf(&dialog)->Row(0);
     QCOMPARE(row.at(OrderField::Collected), collected);
     QCOMPARE(row.at(OrderField::Advanced), advanced);
-    QCOMPARE(ControlOf<QLabel>(&dialog, 1126)->text(), QStringLiteral("货款金额："));
-    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1118)->isChecked());
-    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1119)->isChecked());
-    QVERIFY(!ControlOf<QLineEdit>(&dialog, 1016)->isEnabled());
-    QCOMPARE(TextOf(&dialog, 1016), QString());
+    QCOMPARE(ControlOf<QLabel>(&dialog, GoodsAmountLabel)->text(), QStringLiteral("货款金额："));
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, CollectRadio)->isChecked());
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, AdvanceRadio)->isChecked());
+    QVERIFY(!ControlOf<QLineEdit>(&dialog, GoodsAmountEdit)->isEnabled());
+    QCOMPARE(TextOf(&dialog, GoodsAmountEdit), QString());
 }
 
 void TestWaybillEntry::radioButtonsOpenTheGoodsAmount()
 {
     TempDepot depot;
     CDocPrint dialog;
-    auto *collect = ControlOf<QRadioButton>(&dialog, 1118);
-    auto *advance = ControlOf<QRadioButton>(&dialog, 1119);
-    auto *amount = ControlOf<QLineEdit>(&dialog, 1016);
-    auto *label = ControlOf<QLabel>(&dialog, 1126);
+    auto *collect = ControlOf<QRadioButton>(&dialog, CollectRadio);
+    auto *advance = ControlOf<QRadioButton>(&dialog, AdvanceRadio);
+    auto *amount = ControlOf<QLineEdit>(&dialog, GoodsAmountEdit);
+    auto *label = ControlOf<QLabel>(&dialog, GoodsAmountLabel);
 
     QTest::mouseClick(collect, Qt::LeftButton);
     QVERIFY(collect->isChecked());
@@ -409,15 +400,15 @@ void TestWaybillEntry::formatsAmountsOnLeaving_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    for (int field : {1018, 1015, 1016}) {
+    for (int field : {FreightEdit, InsuredEdit, GoodsAmountEdit}) {
         const QByteArray id = QByteArray::number(field);
         QTest::newRow(id + " abc") << field << "abc" << "0.00";
         QTest::newRow(id + " empty") << field << "" << "0.00";
         QTest::newRow(id + " 12.5") << field << "12.5" << "12.50";
         QTest::newRow(id + " 7元") << field << QStringLiteral("7元") << "7.00";
     }
-    QTest::newRow("pieces stay as typed") << 1013 << "12.5" << "12.5";
-    QTest::newRow("weight stays as typed") << 1017 << QStringLiteral("7元") << QStringLiteral("7元");
+    QTest::newRow("pieces stay as typed") << int(PiecesEdit) << "12.5" << "12.5";
+    QTest::newRow("weight stays as typed") << int(WeightEdit) << QStringLiteral("7元") << QStringLiteral("7元");
 }
 
 void TestWaybillEntry::formatsAmountsOnLeaving()
@@ -427,14 +418,14 @@ void TestWaybillEntry::formatsAmountsOnLeaving()
     QFETCH(QString, shown);
     TempDepot depot;
     CDocPrint dialog;
-    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, 1118), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, CollectRadio), Qt::LeftButton);
     auto *edit = ControlOf<QLineEdit>(&dialog, field);
     QVERIFY(FocusControl(edit));
     edit->selectAll();
     edit->del();
     TypeText(edit, typed);
     QCOMPARE(edit->text(), typed);
-    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
     QCOMPARE(edit->text(), shown);
 }
 
@@ -442,17 +433,17 @@ void TestWaybillEntry::modifyPutsTheRowBack()
 {
     TempDepot depot;
     CDocPrint dialog;
-    ControlOf<QCheckBox>(&dialog, 1127)->setChecked(false);
+    ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
     fillForm(&dialog, QStringLiteral("1"));
-    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, 1118), Qt::LeftButton);
-    SetFieldText(&dialog, 1016, QStringLiteral("66.00"));
+    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, CollectRadio), Qt::LeftButton);
+    SetFieldText(&dialog, GoodsAmountEdit, QStringLiteral("66.00"));
     addToList(&dialog);
     fillForm(&dialog, QStringLiteral("2"));
-    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, 1119), Qt::LeftButton);
-    SetFieldText(&dialog, 1016, QStringLiteral("77.00"));
+    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, AdvanceRadio), Qt::LeftButton);
+    SetFieldText(&dialog, GoodsAmountEdit, QStringLiteral("77.00"));
     addToList(&dialog);
     fillForm(&dialog, QStringLiteral("3"));
-    SetFieldText(&dialog, 1006, QStringLiteral("form number"));
+    SetFieldText(&dialog, NumberEdit, QStringLiteral("form number"));
 
     WaybillEntryList *list = EntryListOf(&dialog);
     const WaybillRow collectedRow = list->Row(1);
@@ -461,28 +452,28 @@ void TestWaybillEntry::modifyPutsTheRowBack()
 
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收2"));
-    const QList<std::pair<int, int>> copied{{1019, OrderField::Destination}, {1020, OrderField::Receiver},
-                                            {1021, OrderField::ReceiverPhone}, {1057, OrderField::ReceiverAddress},
-                                            {1090, OrderField::GoodsName},         {1013, OrderField::Pieces},
-                                            {1017, OrderField::Weight},       {1026, OrderField::PayMethod},
-                                            {1018, OrderField::Freight},      {1015, OrderField::Insured},
-                                            {1053, OrderField::Sender},       {1054, OrderField::SenderPhone},
-                                            {1012, OrderField::Remarks}};
+    const QList<std::pair<int, int>> copied{{DestinationBox, OrderField::Destination}, {ReceiverBox, OrderField::Receiver},
+                                            {ReceiverPhoneBox, OrderField::ReceiverPhone}, {AddressEdit, OrderField::ReceiverAddress},
+                                            {GoodsNameBox, OrderField::GoodsName},         {PiecesEdit, OrderField::Pieces},
+                                            {WeightEdit, OrderField::Weight},       {PayMethodBox, OrderField::PayMethod},
+                                            {FreightEdit, OrderField::Freight},      {InsuredEdit, OrderField::Insured},
+                                            {SenderBox, OrderField::Sender},       {SenderPhoneBox, OrderField::SenderPhone},
+                                            {RemarksEdit, OrderField::Remarks}};
     for (const auto &[id, cell] : copied)
         QCOMPARE(TextOf(&dialog, id), collectedRow.at(cell));
-    QCOMPARE(TextOf(&dialog, 1006), QStringLiteral("form number"));
-    QVERIFY(ControlOf<QRadioButton>(&dialog, 1118)->isChecked());
-    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1119)->isChecked());
-    QVERIFY(ControlOf<QLineEdit>(&dialog, 1016)->isEnabled());
-    QCOMPARE(TextOf(&dialog, 1016), QStringLiteral("66.00"));
-    QCOMPARE(ControlOf<QLabel>(&dialog, 1126)->text(), QStringLiteral("代收金额："));
+    QCOMPARE(TextOf(&dialog, NumberEdit), QStringLiteral("form number"));
+    QVERIFY(ControlOf<QRadioButton>(&dialog, CollectRadio)->isChecked());
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, AdvanceRadio)->isChecked());
+    QVERIFY(ControlOf<QLineEdit>(&dialog, GoodsAmountEdit)->isEnabled());
+    QCOMPARE(TextOf(&dialog, GoodsAmountEdit), QStringLiteral("66.00"));
+    QCOMPARE(ControlOf<QLabel>(&dialog, GoodsAmountLabel)->text(), QStringLiteral("代收金额："));
 
     list->selectRow(0);
     menuItem(&dialog, 32778)->trigger();
-    QVERIFY(ControlOf<QRadioButton>(&dialog, 1119)->isChecked());
-    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1118)->isChecked());
-    QCOMPARE(TextOf(&dialog, 1016), QStringLiteral("77.00"));
-    QCOMPARE(ControlOf<QLabel>(&dialog, 1126)->text(), QStringLiteral("垫付金额："));
+    QVERIFY(ControlOf<QRadioButton>(&dialog, AdvanceRadio)->isChecked());
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, CollectRadio)->isChecked());
+    QCOMPARE(TextOf(&dialog, GoodsAmountEdit), QStringLiteral("77.00"));
+    QCOMPARE(ControlOf<QLabel>(&dialog, GoodsAmountLabel)->text(), QStringLiteral("垫付金额："));
     QVERIFY(list->IsEmpty());
 }
 
@@ -492,17 +483,17 @@ void TestWaybillEntry::modifyKeepsThePaymentOfARowWithout()
     CDocPrint dialog;
     fillForm(&dialog);
     addToList(&dialog);
-    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, 1119), Qt::LeftButton);
-    SetFieldText(&dialog, 1016, QStringLiteral("5.00"));
+    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, AdvanceRadio), Qt::LeftButton);
+    SetFieldText(&dialog, GoodsAmountEdit, QStringLiteral("5.00"));
 
     EntryListOf(&dialog)->selectRow(0);
     menuItem(&dialog, 32778)->trigger();
     QVERIFY(EntryListOf(&dialog)->IsEmpty());
-    QVERIFY(ControlOf<QRadioButton>(&dialog, 1119)->isChecked());
-    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1118)->isChecked());
-    QCOMPARE(TextOf(&dialog, 1016), QStringLiteral("5.00"));
-    QCOMPARE(ControlOf<QLabel>(&dialog, 1126)->text(), QStringLiteral("垫付金额："));
-    QCOMPARE(TextOf(&dialog, 1020), QStringLiteral("张收"));
+    QVERIFY(ControlOf<QRadioButton>(&dialog, AdvanceRadio)->isChecked());
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, CollectRadio)->isChecked());
+    QCOMPARE(TextOf(&dialog, GoodsAmountEdit), QStringLiteral("5.00"));
+    QCOMPARE(ControlOf<QLabel>(&dialog, GoodsAmountLabel)->text(), QStringLiteral("垫付金额："));
+    QCOMPARE(TextOf(&dialog, ReceiverBox), QStringLiteral("张收"));
 }
 
 void TestWaybillEntry::modifyAndDeleteNeedASelection_data()
@@ -534,7 +525,7 @@ void TestWaybillEntry::deletesSelectedAndAllRows()
     TempDepot depot;
     MessageRecorder messages;
     CDocPrint dialog;
-    ControlOf<QCheckBox>(&dialog, 1127)->setChecked(false);
+    ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
     for (const QString tag : {"1", "2", "3", "4"}) {
         fillForm(&dialog, tag);
         addToList(&dialog);
@@ -560,8 +551,8 @@ void TestWaybillEntry::manualNumberingRestoresTheNumber()
 {
     TempDepot depot;
     CDocPrint dialog;
-    auto *number = ControlOf<QLineEdit>(&dialog, 1006);
-    auto *manual = ControlOf<QCheckBox>(&dialog, 1140);
+    auto *number = ControlOf<QLineEdit>(&dialog, NumberEdit);
+    auto *manual = ControlOf<QCheckBox>(&dialog, ManualNumberCheck);
     const QString generated = number->text();
 
     QTest::mouseClick(manual, Qt::LeftButton);
@@ -604,7 +595,7 @@ void TestWaybillEntry::contextMenuOnlyForAFilledList()
     menu->hide();
 
     // Background of the dialog too.
-    rightClick(ControlOf<QLabel>(&dialog, 1126));
+    rightClick(ControlOf<QLabel>(&dialog, GoodsAmountLabel));
     QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
     menu->hide();
 }
@@ -616,11 +607,11 @@ void TestWaybillEntry::enterMovesLikeTab()
     CDocPrint dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, 1019)->hasFocus(); }));
+    QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, DestinationBox)->hasFocus(); }));
 
-    const QList<int> walk{1020, 1021, 1057, 1090, 1013, 1017, 1026, 1018, 1015,
-                          // 1016 is disabled and skipped
-                          1053, 1054, 1012, 1027};
+    const QList<int> walk{ReceiverBox, ReceiverPhoneBox, AddressEdit, GoodsNameBox, PiecesEdit, WeightEdit, PayMethodBox, FreightEdit, InsuredEdit,
+                          // GoodsAmountEdit is disabled and skipped
+                          SenderBox, SenderPhoneBox, RemarksEdit, AddButton};
     for (int next : walk) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::number(next));
@@ -638,11 +629,11 @@ void TestWaybillEntry::enterPressesTheAddButton()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     fillForm(&dialog);
-    auto *add = ControlOf<QPushButton>(&dialog, 1027);
+    auto *add = ControlOf<QPushButton>(&dialog, AddButton);
     QVERIFY(FocusControl(add));
     QTest::keyClick(add, Qt::Key_Enter);
     QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
-    QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, 1020)->hasFocus(); }));
+    QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, ReceiverBox)->hasFocus(); }));
 
     // Enter in a field never presses the default button.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -655,26 +646,26 @@ void TestWaybillEntry::generateNumberResetsTheWaybillFields()
     TempDepot depot;
     CDocPrint dialog;
     fillForm(&dialog);
-    ControlOf<QDateEdit>(&dialog, 1007)->setDate(QDate(2025, 1, 2));
-    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, 1118), Qt::LeftButton);
-    SetFieldText(&dialog, 1016, QStringLiteral("9.00"));
-    SetFieldText(&dialog, 1006, QString());
+    ControlOf<QDateEdit>(&dialog, DateEdit)->setDate(QDate(2025, 1, 2));
+    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, CollectRadio), Qt::LeftButton);
+    SetFieldText(&dialog, GoodsAmountEdit, QStringLiteral("9.00"));
+    SetFieldText(&dialog, NumberEdit, QString());
     TheApp().m_CurrentUser = QStringLiteral("换班员");
 
     dialog.GenerateNumber();
-    QVERIFY(TextOf(&dialog, 1006).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
-    QCOMPARE(TextOf(&dialog, 1008), QStringLiteral("换班员"));
-    for (int emptied : {1021, 1057, 1013, 1017, 1054, 1012})
+    QVERIFY(TextOf(&dialog, NumberEdit).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    QCOMPARE(TextOf(&dialog, IssuerEdit), QStringLiteral("换班员"));
+    for (int emptied : {ReceiverPhoneBox, AddressEdit, PiecesEdit, WeightEdit, SenderPhoneBox, RemarksEdit})
         QCOMPARE(TextOf(&dialog, emptied), QString());
-    QCOMPARE(TextOf(&dialog, 1018), QStringLiteral("0.00"));
-    QCOMPARE(TextOf(&dialog, 1015), QStringLiteral("0.00"));
-    QCOMPARE(TextOf(&dialog, 1019), QStringLiteral("北京"));
-    QCOMPARE(TextOf(&dialog, 1020), QStringLiteral("张收"));
-    QCOMPARE(TextOf(&dialog, 1090), QStringLiteral("日用百货"));
-    QCOMPARE(TextOf(&dialog, 1026), QStringLiteral("现付"));
-    QCOMPARE(TextOf(&dialog, 1053), QStringLiteral("王发"));
-    QCOMPARE(TextOf(&dialog, 1016), QStringLiteral("9.00"));
-    QCOMPARE(ControlOf<QDateEdit>(&dialog, 1007)->date(), QDate(2025, 1, 2));
+    QCOMPARE(TextOf(&dialog, FreightEdit), QStringLiteral("0.00"));
+    QCOMPARE(TextOf(&dialog, InsuredEdit), QStringLiteral("0.00"));
+    QCOMPARE(TextOf(&dialog, DestinationBox), QStringLiteral("北京"));
+    QCOMPARE(TextOf(&dialog, ReceiverBox), QStringLiteral("张收"));
+    QCOMPARE(TextOf(&dialog, GoodsNameBox), QStringLiteral("日用百货"));
+    QCOMPARE(TextOf(&dialog, PayMethodBox), QStringLiteral("现付"));
+    QCOMPARE(TextOf(&dialog, SenderBox), QStringLiteral("王发"));
+    QCOMPARE(TextOf(&dialog, GoodsAmountEdit), QStringLiteral("9.00"));
+    QCOMPARE(ControlOf<QDateEdit>(&dialog, DateEdit)->date(), QDate(2025, 1, 2));
 }
 
 void TestWaybillEntry::closingWithPendingRowsAsks_data()

@@ -1,6 +1,7 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "DocPrint.h"
+#include "DocPrintForm.h"
 #include "MessageRecorder.h"
 #include "SqlText.h"
 #include "TempDepot.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using enum DocPrintForm::Id;
 
 namespace {
 
@@ -74,7 +77,7 @@ void TestWaybillLookup::typingAName()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
-    for (int id : {1020, 1053}) {
+    for (int id : {ReceiverBox, SenderBox}) {
         auto *box = ControlOf<QComboBox>(&dialog, id);
         QVERIFY(FocusControl(box));
         TypeText(box, QStringLiteral("张"));
@@ -92,7 +95,7 @@ void TestWaybillLookup::typingAName()
         closeDropDown(box);
 
         // Leaving empties the list and keeps the text; the next visit looks up afresh.
-        QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+        QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
         QVERIFY(entries(box).isEmpty());
         QCOMPARE(box->currentText(), QStringLiteral("张小"));
         QVERIFY(FocusControl(box));
@@ -100,11 +103,11 @@ void TestWaybillLookup::typingAName()
         QCOMPARE(entries(box), QStringList{"张小明"});
         QCOMPARE(box->currentText(), QStringLiteral("张小明"));
         closeDropDown(box);
-        QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+        QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
     }
 
     // A quote in the typed name is looked for, not taken as SQL.
-    auto *receiver = ControlOf<QComboBox>(&dialog, 1020);
+    auto *receiver = ControlOf<QComboBox>(&dialog, ReceiverBox);
     receiver->setEditText(QString());
     QVERIFY(FocusControl(receiver));
     TypeText(receiver, QStringLiteral("O'"));
@@ -112,7 +115,7 @@ void TestWaybillLookup::typingAName()
     closeDropDown(receiver);
 
     // No match: nothing to choose, the typed name stays.
-    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
     receiver->setEditText(QString());
     QVERIFY(FocusControl(receiver));
     TypeText(receiver, QStringLiteral("无此人"));
@@ -133,7 +136,7 @@ void TestWaybillLookup::enteringATelephoneFillsItIn()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
-    for (const auto &[nameId, phoneId] : {std::pair{1020, 1021}, std::pair{1053, 1054}}) {
+    for (const auto &[nameId, phoneId] : {std::pair{ReceiverBox, ReceiverPhoneBox}, std::pair{SenderBox, SenderPhoneBox}}) {
         SetBoxText(&dialog, nameId, QStringLiteral("张三"));
         auto *phone = ControlOf<QComboBox>(&dialog, phoneId);
         QVERIFY(FocusControl(phone));
@@ -142,15 +145,15 @@ void TestWaybillLookup::enteringATelephoneFillsItIn()
         QCOMPARE(phone->currentIndex(), 0);
         QCOMPARE(phone->currentText(), entries(phone).first());
 
-        QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
+        QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
         QVERIFY(entries(phone).isEmpty());
         QVERIFY(phone->currentText() == QStringLiteral("111") || phone->currentText() == QStringLiteral("222"));
     }
 
     // The receiver's side looks up an empty name too.
-    SetBoxText(&dialog, 1020, QString());
-    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1021)));
-    QCOMPARE(TextOf(&dialog, 1021), QStringLiteral("999"));
+    SetBoxText(&dialog, ReceiverBox, QString());
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, ReceiverPhoneBox)));
+    QCOMPARE(TextOf(&dialog, ReceiverPhoneBox), QStringLiteral("999"));
     QCOMPARE(messages.count(), 0);
 }
 
@@ -161,16 +164,16 @@ void TestWaybillLookup::senderWithoutANameGetsNoTelephone()
     CDocPrint dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    SetBoxText(&dialog, 1053, QString());
-    SetBoxText(&dialog, 1054, QStringLiteral("typed"));
-    auto *phone = ControlOf<QComboBox>(&dialog, 1054);
+    SetBoxText(&dialog, SenderBox, QString());
+    SetBoxText(&dialog, SenderPhoneBox, QStringLiteral("typed"));
+    auto *phone = ControlOf<QComboBox>(&dialog, SenderPhoneBox);
     QVERIFY(FocusControl(phone));
     QVERIFY(entries(phone).isEmpty());
     QCOMPARE(phone->currentText(), QStringLiteral("typed"));
 
     // A name nobody has leaves the typed number alone.
-    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, 1012)));
-    SetBoxText(&dialog, 1053, QStringLiteral("新客户"));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
+    SetBoxText(&dialog, SenderBox, QStringLiteral("新客户"));
     QVERIFY(FocusControl(phone));
     QCOMPARE(phone->currentText(), QStringLiteral("typed"));
 }
@@ -182,14 +185,14 @@ void TestWaybillLookup::addRecordsEachCustomerOnce()
     QVERIFY(depot.execute({"DELETE FROM TX_Client"}));
     MessageRecorder messages;
     CDocPrint dialog;
-    ControlOf<QCheckBox>(&dialog, 1127)->setChecked(false);
+    ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
     const auto add = [&dialog](const QString &receiverPhone) {
-        SetBoxText(&dialog, 1020, QStringLiteral("O'Brien 张"));
-        SetBoxText(&dialog, 1021, receiverPhone);
-        SetFieldText(&dialog, 1057, QStringLiteral("幸福路'5'号"));
-        SetBoxText(&dialog, 1053, QStringLiteral("王发"));
-        SetBoxText(&dialog, 1054, QStringLiteral("139"));
-        QTest::mouseClick(ControlOf<QPushButton>(&dialog, 1027), Qt::LeftButton);
+        SetBoxText(&dialog, ReceiverBox, QStringLiteral("O'Brien 张"));
+        SetBoxText(&dialog, ReceiverPhoneBox, receiverPhone);
+        SetFieldText(&dialog, AddressEdit, QStringLiteral("幸福路'5'号"));
+        SetBoxText(&dialog, SenderBox, QStringLiteral("王发"));
+        SetBoxText(&dialog, SenderPhoneBox, QStringLiteral("139"));
+        QTest::mouseClick(ControlOf<QPushButton>(&dialog, AddButton), Qt::LeftButton);
     };
     add(QStringLiteral("138"));
     add(QStringLiteral("138"));
@@ -210,11 +213,11 @@ void TestWaybillLookup::addSkipsACustomerWithoutNameAndTelephone()
     TempDepot depot;
     QVERIFY(depot.execute({"DELETE FROM TX_Client"}));
     CDocPrint dialog;
-    ControlOf<QCheckBox>(&dialog, 1127)->setChecked(false);
-    SetFieldText(&dialog, 1057, QStringLiteral("有地址无姓名"));
-    SetBoxText(&dialog, 1053, QString());
-    SetBoxText(&dialog, 1054, QStringLiteral("136"));
-    QTest::mouseClick(ControlOf<QPushButton>(&dialog, 1027), Qt::LeftButton);
+    ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
+    SetFieldText(&dialog, AddressEdit, QStringLiteral("有地址无姓名"));
+    SetBoxText(&dialog, SenderBox, QString());
+    SetBoxText(&dialog, SenderPhoneBox, QStringLiteral("136"));
+    QTest::mouseClick(ControlOf<QPushButton>(&dialog, AddButton), Qt::LeftButton);
 
     const QList<QStringList> clients =
         DepotRows(QStringLiteral("SELECT KHXM, KHDH FROM TX_Client ORDER BY ID"), {"KHXM", "KHDH"});

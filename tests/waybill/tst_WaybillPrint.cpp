@@ -1,6 +1,7 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "DocPrint.h"
+#include "DocPrintForm.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
 #include "TempDepot.h"
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using enum DocPrintForm::Id;
+
 namespace {
 
 constexpr int Resolution = 300;
@@ -28,31 +31,31 @@ constexpr double Tolerance = 2.5;
 struct Waybill {
     QString number, destination, receiver, receiverPhone, address, goodsName, pieces, weight, payMethod, freight,
         insured;
-    int payment; // 0, 1118 代收 or 1119 垫付
+    int payment; // 0, CollectRadio 代收 or AdvanceRadio 垫付
     QString goodsAmount, sender, senderPhone, remarks;
 };
 
 void enter(CDocPrint *dialog, const Waybill &w)
 {
-    SetFieldText(dialog, 1006, w.number);
-    SetBoxText(dialog, 1019, w.destination);
-    SetBoxText(dialog, 1020, w.receiver);
-    SetBoxText(dialog, 1021, w.receiverPhone);
-    SetFieldText(dialog, 1057, w.address);
-    SetBoxText(dialog, 1090, w.goodsName);
-    SetFieldText(dialog, 1013, w.pieces);
-    SetFieldText(dialog, 1017, w.weight);
-    SetBoxText(dialog, 1026, w.payMethod);
-    SetFieldText(dialog, 1018, w.freight);
-    SetFieldText(dialog, 1015, w.insured);
+    SetFieldText(dialog, NumberEdit, w.number);
+    SetBoxText(dialog, DestinationBox, w.destination);
+    SetBoxText(dialog, ReceiverBox, w.receiver);
+    SetBoxText(dialog, ReceiverPhoneBox, w.receiverPhone);
+    SetFieldText(dialog, AddressEdit, w.address);
+    SetBoxText(dialog, GoodsNameBox, w.goodsName);
+    SetFieldText(dialog, PiecesEdit, w.pieces);
+    SetFieldText(dialog, WeightEdit, w.weight);
+    SetBoxText(dialog, PayMethodBox, w.payMethod);
+    SetFieldText(dialog, FreightEdit, w.freight);
+    SetFieldText(dialog, InsuredEdit, w.insured);
     if (w.payment != 0) {
         QTest::mouseClick(ControlOf<QRadioButton>(dialog, w.payment), Qt::LeftButton);
-        SetFieldText(dialog, 1016, w.goodsAmount);
+        SetFieldText(dialog, GoodsAmountEdit, w.goodsAmount);
     }
-    SetBoxText(dialog, 1053, w.sender);
-    SetBoxText(dialog, 1054, w.senderPhone);
-    SetFieldText(dialog, 1012, w.remarks);
-    QTest::mouseClick(ControlOf<QPushButton>(dialog, 1027), Qt::LeftButton);
+    SetBoxText(dialog, SenderBox, w.sender);
+    SetBoxText(dialog, SenderPhoneBox, w.senderPhone);
+    SetFieldText(dialog, RemarksEdit, w.remarks);
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, AddButton), Qt::LeftButton);
 }
 
 QString describe(const QList<PdfWord> &words)
@@ -101,7 +104,7 @@ QList<PrintedText> at(int x, int y, const QString &text)
 // deducted freight, advanced payment.
 QList<PrintedText> goodsLine(int y, const QStringList &texts)
 {
-    const int xs[] = {20, 220, 370, 490, 630, 790, 890, 1020};
+    const int xs[] = {20, 220, 370, 490, 630, 790, 890, ReceiverBox};
     QList<PrintedText> line;
     for (int i = 0; i < 8; ++i)
         line.append({QPoint(xs[i], y), texts.at(i)});
@@ -216,17 +219,17 @@ void TestWaybillPrint::savePrintsEveryValueInPlace()
     MessageRecorder messages;
     PdfPrintCapture capture(Resolution);
     CDocPrint dialog;
-    ControlOf<QCheckBox>(&dialog, 1127)->setChecked(false);
-    QTest::mouseClick(ControlOf<QCheckBox>(&dialog, 1140), Qt::LeftButton);
-    ControlOf<QDateEdit>(&dialog, 1007)->setDate(QDate(2026, 5, 4));
+    ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
+    QTest::mouseClick(ControlOf<QCheckBox>(&dialog, ManualNumberCheck), Qt::LeftButton);
+    ControlOf<QDateEdit>(&dialog, DateEdit)->setDate(QDate(2026, 5, 4));
 
     enter(&dialog, {"WB-A", "成都", "赵收货", "13511112222", "人民路8号", "服装鞋帽", "2件", "15公斤", "代扣", "35.00",
-                    "500.00", 1118, "1234.50", "钱发货", "13633334444", "小心轻放"});
+                    "500.00", CollectRadio, "1234.50", "钱发货", "13633334444", "小心轻放"});
     enter(&dialog, {"WB-B", "西安", "孙收货", "13700000000", "东大街", "电子产品", "1件", "3公斤", "现付", "20.00",
-                    "0.00", 1119, "88.00", "周发货", "13800000000", "加急"});
+                    "0.00", AdvanceRadio, "88.00", "周发货", "13800000000", "加急"});
     enter(&dialog, {"WB-C", "重庆", "吴收货", "13900000000", "解放碑", "五金配件", "4件", "40公斤", "提付", "60.00",
                     "100.00", 0, QString(), "郑发货", "13000000000", "无"});
-    QTest::mouseClick(ControlOf<QPushButton>(&dialog, 1028), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&dialog, SaveButton), Qt::LeftButton);
     QCOMPARE(messages.count(), 0);
     QCOMPARE(capture.dialogs(), 1);
     QVERIFY(QFile::exists(capture.pdfPath()));

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+using enum DocPrintForm::Id;
+
 namespace {
 
 const QString Issuer = QStringLiteral("李开票");
@@ -32,26 +34,26 @@ QList<QStringList> storedOrders()
 // Numbers the next waybill by hand, so that the stored numbers are known.
 void numberByHand(CDocPrint *dialog, const QString &number)
 {
-    auto *manual = ControlOf<QCheckBox>(dialog, 1140);
+    auto *manual = ControlOf<QCheckBox>(dialog, ManualNumberCheck);
     if (!manual->isChecked())
         QTest::mouseClick(manual, Qt::LeftButton);
-    SetFieldText(dialog, 1006, number);
+    SetFieldText(dialog, NumberEdit, number);
 }
 
 void fillAndAdd(CDocPrint *dialog, const QString &receiver)
 {
-    SetBoxText(dialog, 1019, QStringLiteral("北京"));
-    SetBoxText(dialog, 1020, receiver);
-    SetBoxText(dialog, 1090, QStringLiteral("日用百货"));
-    SetFieldText(dialog, 1013, QStringLiteral("1"));
-    SetBoxText(dialog, 1026, QStringLiteral("现付"));
-    QTest::mouseClick(ControlOf<QPushButton>(dialog, 1027), Qt::LeftButton);
+    SetBoxText(dialog, DestinationBox, QStringLiteral("北京"));
+    SetBoxText(dialog, ReceiverBox, receiver);
+    SetBoxText(dialog, GoodsNameBox, QStringLiteral("日用百货"));
+    SetFieldText(dialog, PiecesEdit, QStringLiteral("1"));
+    SetBoxText(dialog, PayMethodBox, QStringLiteral("现付"));
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, AddButton), Qt::LeftButton);
 }
 
 // With the limit off: N-1 for 甲, then N-2 for 乙 on top of it.
 void addTwoNumberedRows(CDocPrint *dialog)
 {
-    ControlOf<QCheckBox>(dialog, 1127)->setChecked(false);
+    ControlOf<QCheckBox>(dialog, SingleRecordCheck)->setChecked(false);
     numberByHand(dialog, QStringLiteral("N-1"));
     fillAndAdd(dialog, QStringLiteral("甲"));
     numberByHand(dialog, QStringLiteral("N-2"));
@@ -60,7 +62,7 @@ void addTwoNumberedRows(CDocPrint *dialog)
 
 void save(CDocPrint *dialog)
 {
-    QTest::mouseClick(ControlOf<QPushButton>(dialog, 1028), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(dialog, SaveButton), Qt::LeftButton);
 }
 
 bool isTimestampBetween(const QString &stamp, const QDateTime &before, const QDateTime &after)
@@ -103,24 +105,24 @@ void TestWaybillSave::savesTypedValuesAndPrints()
     MessageRecorder messages;
     PdfPrintCapture capture;
     CDocPrint dialog;
-    ControlOf<QDateEdit>(&dialog, 1007)->setDate(QDate(2026, 2, 3));
-    SetBoxText(&dialog, 1019, QStringLiteral("广州"));
-    SetBoxText(&dialog, 1020, QStringLiteral("O'Neil"));
-    SetBoxText(&dialog, 1021, QStringLiteral("020-'1'"));
-    SetFieldText(&dialog, 1057, QStringLiteral("it's 路"));
-    SetBoxText(&dialog, 1090, QStringLiteral("电子产品"));
-    SetFieldText(&dialog, 1013, QStringLiteral("2"));
-    SetFieldText(&dialog, 1017, QStringLiteral("5kg"));
-    SetBoxText(&dialog, 1026, QStringLiteral("代扣"));
-    SetFieldText(&dialog, 1018, QStringLiteral("30.00"));
-    SetFieldText(&dialog, 1015, QStringLiteral("1000.00"));
-    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, 1118), Qt::LeftButton);
-    SetFieldText(&dialog, 1016, QStringLiteral("250.00"));
-    SetBoxText(&dialog, 1053, QStringLiteral("王'发"));
-    SetBoxText(&dialog, 1054, QStringLiteral("139"));
-    SetFieldText(&dialog, 1012, QStringLiteral("''; DROP TABLE TX_Order; --"));
-    const QString number = TextOf(&dialog, 1006);
-    QTest::mouseClick(ControlOf<QPushButton>(&dialog, 1027), Qt::LeftButton);
+    ControlOf<QDateEdit>(&dialog, DateEdit)->setDate(QDate(2026, 2, 3));
+    SetBoxText(&dialog, DestinationBox, QStringLiteral("广州"));
+    SetBoxText(&dialog, ReceiverBox, QStringLiteral("O'Neil"));
+    SetBoxText(&dialog, ReceiverPhoneBox, QStringLiteral("020-'1'"));
+    SetFieldText(&dialog, AddressEdit, QStringLiteral("it's 路"));
+    SetBoxText(&dialog, GoodsNameBox, QStringLiteral("电子产品"));
+    SetFieldText(&dialog, PiecesEdit, QStringLiteral("2"));
+    SetFieldText(&dialog, WeightEdit, QStringLiteral("5kg"));
+    SetBoxText(&dialog, PayMethodBox, QStringLiteral("代扣"));
+    SetFieldText(&dialog, FreightEdit, QStringLiteral("30.00"));
+    SetFieldText(&dialog, InsuredEdit, QStringLiteral("1000.00"));
+    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, CollectRadio), Qt::LeftButton);
+    SetFieldText(&dialog, GoodsAmountEdit, QStringLiteral("250.00"));
+    SetBoxText(&dialog, SenderBox, QStringLiteral("王'发"));
+    SetBoxText(&dialog, SenderPhoneBox, QStringLiteral("139"));
+    SetFieldText(&dialog, RemarksEdit, QStringLiteral("''; DROP TABLE TX_Order; --"));
+    const QString number = TextOf(&dialog, NumberEdit);
+    QTest::mouseClick(ControlOf<QPushButton>(&dialog, AddButton), Qt::LeftButton);
 
     const QDateTime before = QDateTime::currentDateTime();
     save(&dialog);
@@ -143,19 +145,19 @@ void TestWaybillSave::savesTypedValuesAndPrints()
 
     // The form is ready for the next waybill.
     QVERIFY(EntryListOf(&dialog)->IsEmpty());
-    for (int emptied : {1020, 1021, 1057, 1013, 1017, 1053, 1054, 1012, 1016})
+    for (int emptied : {ReceiverBox, ReceiverPhoneBox, AddressEdit, PiecesEdit, WeightEdit, SenderBox, SenderPhoneBox, RemarksEdit, GoodsAmountEdit})
         QCOMPARE(TextOf(&dialog, emptied), QString());
-    QCOMPARE(TextOf(&dialog, 1018), QStringLiteral("0.00"));
-    QCOMPARE(TextOf(&dialog, 1015), QStringLiteral("0.00"));
-    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1118)->isChecked());
-    QVERIFY(!ControlOf<QRadioButton>(&dialog, 1119)->isChecked());
-    QVERIFY(!ControlOf<QLineEdit>(&dialog, 1016)->isEnabled());
-    QCOMPARE(TextOf(&dialog, 1019), QStringLiteral("广州"));
-    QCOMPARE(TextOf(&dialog, 1090), QStringLiteral("电子产品"));
-    QCOMPARE(TextOf(&dialog, 1026), QStringLiteral("代扣"));
-    QCOMPARE(ControlOf<QDateEdit>(&dialog, 1007)->date(), QDate(2026, 2, 3));
-    QVERIFY(ControlOf<QCheckBox>(&dialog, 1127)->isChecked());
-    QVERIFY(TextOf(&dialog, 1006).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    QCOMPARE(TextOf(&dialog, FreightEdit), QStringLiteral("0.00"));
+    QCOMPARE(TextOf(&dialog, InsuredEdit), QStringLiteral("0.00"));
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, CollectRadio)->isChecked());
+    QVERIFY(!ControlOf<QRadioButton>(&dialog, AdvanceRadio)->isChecked());
+    QVERIFY(!ControlOf<QLineEdit>(&dialog, GoodsAmountEdit)->isEnabled());
+    QCOMPARE(TextOf(&dialog, DestinationBox), QStringLiteral("广州"));
+    QCOMPARE(TextOf(&dialog, GoodsNameBox), QStringLiteral("电子产品"));
+    QCOMPARE(TextOf(&dialog, PayMethodBox), QStringLiteral("代扣"));
+    QCOMPARE(ControlOf<QDateEdit>(&dialog, DateEdit)->date(), QDate(2026, 2, 3));
+    QVERIFY(ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->isChecked());
+    QVERIFY(TextOf(&dialog, NumberEdit).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
 }
 
 void TestWaybillSave::savesTwoRowsWithOneSaveTime()
@@ -187,15 +189,15 @@ void TestWaybillSave::emptyListWarns()
     MessageRecorder messages;
     PdfPrintCapture capture;
     CDocPrint dialog;
-    SetBoxText(&dialog, 1020, QStringLiteral("留着"));
-    const QString number = TextOf(&dialog, 1006);
+    SetBoxText(&dialog, ReceiverBox, QStringLiteral("留着"));
+    const QString number = TextOf(&dialog, NumberEdit);
     save(&dialog);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().text, QStringLiteral("暂时没有数据不能进行保存和打印..."));
     QCOMPARE(messages.last().title, QStringLiteral("提示:"));
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
-    QCOMPARE(TextOf(&dialog, 1006), number);
-    QCOMPARE(TextOf(&dialog, 1020), QStringLiteral("留着"));
+    QCOMPARE(TextOf(&dialog, NumberEdit), number);
+    QCOMPARE(TextOf(&dialog, ReceiverBox), QStringLiteral("留着"));
     QCOMPARE(capture.dialogs(), 0);
     QVERIFY(storedOrders().isEmpty());
 }
@@ -211,9 +213,9 @@ void TestWaybillSave::failingInsertKeepsEverything()
     PdfPrintCapture capture;
     CDocPrint dialog;
     addTwoNumberedRows(&dialog);
-    SetBoxText(&dialog, 1020, QStringLiteral("还在"));
+    SetBoxText(&dialog, ReceiverBox, QStringLiteral("还在"));
     const QList<WaybillRow> pending = EntryListOf(&dialog)->Rows();
-    const QString number = TextOf(&dialog, 1006);
+    const QString number = TextOf(&dialog, NumberEdit);
     save(&dialog);
 
     QCOMPARE(messages.count(), 1);
@@ -225,8 +227,8 @@ void TestWaybillSave::failingInsertKeepsEverything()
     QCOMPARE(orders.first().at(4), QString());
     QCOMPARE(capture.dialogs(), 0);
     QCOMPARE(EntryListOf(&dialog)->Rows(), pending);
-    QCOMPARE(TextOf(&dialog, 1006), number);
-    QCOMPARE(TextOf(&dialog, 1020), QStringLiteral("还在"));
+    QCOMPARE(TextOf(&dialog, NumberEdit), number);
+    QCOMPARE(TextOf(&dialog, ReceiverBox), QStringLiteral("还在"));
 
     // Once the cause is gone, the same rows save.
     QVERIFY(depot.execute({"DELETE FROM TX_Order"}));
@@ -265,7 +267,7 @@ void TestWaybillSave::cancelledPrintStillSaves()
     QVERIFY(!QFile::exists(capture.pdfPath()));
     QCOMPARE(storedOrders().size(), 1);
     QVERIFY(EntryListOf(&dialog)->IsEmpty());
-    QCOMPARE(TextOf(&dialog, 1020), QString());
+    QCOMPARE(TextOf(&dialog, ReceiverBox), QString());
     QCOMPARE(messages.count(), 0);
 }
 
@@ -279,9 +281,9 @@ void TestWaybillSave::manualNumberingGetsAFreshNumber()
     fillAndAdd(&dialog, QStringLiteral("甲"));
     save(&dialog);
     QCOMPARE(storedOrders().value(0).value(1), QStringLiteral("HAND-7"));
-    QVERIFY(ControlOf<QCheckBox>(&dialog, 1140)->isChecked());
-    QVERIFY(!ControlOf<QLineEdit>(&dialog, 1006)->isReadOnly());
-    QVERIFY(TextOf(&dialog, 1006).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    QVERIFY(ControlOf<QCheckBox>(&dialog, ManualNumberCheck)->isChecked());
+    QVERIFY(!ControlOf<QLineEdit>(&dialog, NumberEdit)->isReadOnly());
+    QVERIFY(TextOf(&dialog, NumberEdit).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
 }
 
 void TestWaybillSave::enterOnTheSaveButtonSaves()
@@ -293,7 +295,7 @@ void TestWaybillSave::enterOnTheSaveButtonSaves()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     fillAndAdd(&dialog, QStringLiteral("甲"));
-    auto *saveButton = ControlOf<QPushButton>(&dialog, 1028);
+    auto *saveButton = ControlOf<QPushButton>(&dialog, SaveButton);
     QVERIFY(FocusControl(saveButton));
     QTest::keyClick(saveButton, Qt::Key_Return);
     QCOMPARE(storedOrders().size(), 1);
