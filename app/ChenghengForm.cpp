@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "DialogBuilder.h"
+#include "Version.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -16,7 +17,7 @@ void ChenghengForm::Build(QDialog *dialog)
     picture->setAlignment(Qt::AlignCenter);
     picture->setPixmap(Artwork(QStringLiteral("about"), QSize(174, 198)));
 
-    b.label(QStringLiteral("澄衡物流管理系统，3.0版"), 135, 24, 150, 10);
+    b.label(QStringLiteral("澄衡物流管理系统，%1版").arg(QLatin1String(TOVIX_VERSION)), 135, 24, 150, 10);
     b.label(QStringLiteral("货运部前台开票、清单、提货与结算"), 135, 44, 150, 10);
     b.label(QStringLiteral("使用帮助与服务：请联系本单位系统管理员"), 135, 60, 150, 10);
 

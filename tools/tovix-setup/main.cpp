@@ -1,6 +1,7 @@
 // tovix-setup: makes a new depot folder for the Tovix counter program.
 
 #include "DepotSetup.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QCommandLineParser>
@@ -60,8 +61,10 @@ int init(const QCommandLineParser &parser)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QLatin1String(TOVIX_VERSION));
     QCommandLineParser parser;
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the depot folder"));
     parser.addOption({QStringLiteral("postgresql"), QStringLiteral("Create the tables in a PostgreSQL database.")});
