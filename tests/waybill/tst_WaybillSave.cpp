@@ -2,6 +2,7 @@
 #include "ControlOf.h"
 #include "DocPrint.h"
 #include "EntryListOf.h"
+#include "OrderRecord.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
 #include "TempDepot.h"
@@ -22,13 +23,9 @@ using enum DocPrintForm::Id;
 namespace {
 
 const QString Issuer = QStringLiteral("李开票");
-const QStringList OrderColumns = QStringLiteral("KPRQ BH KPRY FW SHR SHRDH SHDZ GGMC JS HWZL FKFS YF BJJE DS DF FHR "
-                                                "FHRDH BZ WDATE ONOFF")
-                                     .split(QLatin1Char(' '));
-
 QList<QStringList> storedOrders()
 {
-    return DepotRows(QStringLiteral("SELECT * FROM TX_Order ORDER BY ID"), OrderColumns);
+    return DepotRows(QStringLiteral("SELECT * FROM TX_Order ORDER BY ID"), OrderColumns());
 }
 
 // Numbers the next waybill by hand, so that the stored numbers are known.
@@ -131,10 +128,10 @@ void TestWaybillSave::savesTypedValuesAndPrints()
     const QList<QStringList> orders = storedOrders();
     QCOMPARE(orders.size(), 1);
     QStringList row = orders.first();
-    const QString savedAt = row.at(18);
+    const QString savedAt = row.at(OrderField::SavedAt);
     QVERIFY2(isTimestampBetween(savedAt, before, after), qPrintable(savedAt));
-    QCOMPARE(row.at(19), QStringLiteral("未取货"));
-    row = row.mid(0, 18);
+    QCOMPARE(row.at(OrderField::PickupState), QStringLiteral("未取货"));
+    row = row.mid(0, OrderField::EntryCount);
     const QStringList expected{"2026-02-03", number,   Issuer,   "广州",    "O'Neil", "020-'1'",
                                "it's 路",    "电子产品", "2",      "5kg",     "代扣",   "30.00",
                                "1000.00",    "250.00", "0.00",   "王'发",   "139",    "''; DROP TABLE TX_Order; --"};
@@ -173,11 +170,11 @@ void TestWaybillSave::savesTwoRowsWithOneSaveTime()
     const QList<QStringList> orders = storedOrders();
     QCOMPARE(orders.size(), 2);
     // Stored in list order: the newest row first.
-    QCOMPARE(orders.at(0).at(1), QStringLiteral("N-2"));
-    QCOMPARE(orders.at(0).at(4), QStringLiteral("乙"));
-    QCOMPARE(orders.at(1).at(1), QStringLiteral("N-1"));
-    QCOMPARE(orders.at(1).at(4), QStringLiteral("甲"));
-    QCOMPARE(orders.at(0).at(18), orders.at(1).at(18));
+    QCOMPARE(orders.at(0).at(OrderField::Number), QStringLiteral("N-2"));
+    QCOMPARE(orders.at(0).at(OrderField::Receiver), QStringLiteral("乙"));
+    QCOMPARE(orders.at(1).at(OrderField::Number), QStringLiteral("N-1"));
+    QCOMPARE(orders.at(1).at(OrderField::Receiver), QStringLiteral("甲"));
+    QCOMPARE(orders.at(0).at(OrderField::SavedAt), orders.at(1).at(OrderField::SavedAt));
     QCOMPARE(capture.dialogs(), 1);
     QVERIFY(EntryListOf(&dialog)->IsEmpty());
     QCOMPARE(messages.count(), 0);
@@ -223,8 +220,8 @@ void TestWaybillSave::failingInsertKeepsEverything()
     QCOMPARE(messages.last().icon, MessageIcon::Error);
     const QList<QStringList> orders = storedOrders();
     QCOMPARE(orders.size(), 1);
-    QCOMPARE(orders.first().at(1), QStringLiteral("N-1"));
-    QCOMPARE(orders.first().at(4), QString());
+    QCOMPARE(orders.first().at(OrderField::Number), QStringLiteral("N-1"));
+    QCOMPARE(orders.first().at(OrderField::Receiver), QString());
     QCOMPARE(capture.dialogs(), 0);
     QCOMPARE(EntryListOf(&dialog)->Rows(), pending);
     QCOMPARE(TextOf(&dialog, NumberEdit), number);
@@ -280,7 +277,7 @@ void TestWaybillSave::manualNumberingGetsAFreshNumber()
     numberByHand(&dialog, QStringLiteral("HAND-7"));
     fillAndAdd(&dialog, QStringLiteral("甲"));
     save(&dialog);
-    QCOMPARE(storedOrders().value(0).value(1), QStringLiteral("HAND-7"));
+    QCOMPARE(storedOrders().value(0).value(OrderField::Number), QStringLiteral("HAND-7"));
     QVERIFY(ControlOf<QCheckBox>(&dialog, ManualNumberCheck)->isChecked());
     QVERIFY(!ControlOf<QLineEdit>(&dialog, NumberEdit)->isReadOnly());
     QVERIFY(TextOf(&dialog, NumberEdit).startsWith(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
