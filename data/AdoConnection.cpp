@@ -107,8 +107,9 @@ bool CAdoConnection::ConnectSQLServer(const QString &server, const QString &data
 
 bool CAdoConnection::ConnectSQLite(const QString &filePath)
 {
-    const QFileInfo file(filePath);
-    if (!file.isFile()) {
+    // A NUL cannot be part of a file name; the settings file may hold one.
+    const QFileInfo file(filePath.contains(QChar(0)) ? QString() : filePath);
+    if (file.filePath().isEmpty() || !file.isFile()) {
         Close();
         m_ErrorText = QStringLiteral("%1: no such database file").arg(filePath);
         return false;

@@ -69,6 +69,10 @@ void TestConnectDatabase::connectsOrExplains_data()
     QTest::newRow("SQLite file missing")
         << QStringLiteral("[DB_Type]\r\nDataType=SQLite\r\n[SQLite]\r\nPath=Data/Missing.db\r\n") << 0
         << SQLiteFailure;
+    QTest::newRow("SQLite path with a NUL")
+        << QStringLiteral("[DB_Type]\r\nDataType=SQLite\r\n[SQLite]\r\nPath=Data/Tovix.db") + QChar(0)
+               + QStringLiteral("x\r\n")
+        << 0 << SQLiteFailure;
     QTest::newRow("PostgreSQL unreachable")
         << QStringLiteral("[DB_Type]\r\nDataType=PostgreSQL\r\n[PostgreSQL]\r\nServerIp=127.0.0.1\r\nPort=1\r\n"
                           "DataBase=tovix\r\nUserName=tovix\r\n")
