@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -63,6 +64,9 @@ void CDocManage::connectControls()
     connect(m_Form.confirmButton, &QPushButton::clicked, this, &CDocManage::OnConfirm);
     connect(m_Form.deleteButton, &QPushButton::clicked, this, &CDocManage::OnDelete);
     connect(m_Form.formPrintButton, &QPushButton::clicked, this, &CDocManage::OnFormPrint);
+    // Space on a row shows it as a click does, for the clerk at the keyboard.
+    auto *showRow = new QShortcut(QKeySequence(Qt::Key_Space), m_Form.list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(showRow, &QShortcut::activated, this, &CDocManage::showCurrentRow);
     // Bound by field: these four hold amounts, the fields beside them do not.
     for (int amount : {OrderField::Freight, OrderField::Insured, OrderField::Collected, OrderField::Advanced})
         new RewriteOnLeave(m_Form.fields.value(amount), FormatAmount);
@@ -101,9 +105,19 @@ void CDocManage::OnClickList(int row)
         showWaybill(0, {});
 }
 
+void CDocManage::showCurrentRow()
+{
+    const int row = m_Form.list->currentIndex().row();
+    if (row < 0)
+        return;
+    m_Form.list->selectRow(row);
+    OnClickList(row);
+}
+
 void CDocManage::OnEdit()
 {
     setGroupLocked(false);
+    m_Form.fields.value(FirstCorrectable)->setFocus();
 }
 
 void CDocManage::OnConfirm()

@@ -38,6 +38,7 @@ public:
 
 private:
     void connectControls();
+    void showCurrentRow();
     void setGroupLocked(bool locked);
     // Shows the waybill with that ID in the edit group (0 and an empty
     // record: none, the fields cleared).

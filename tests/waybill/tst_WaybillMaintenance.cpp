@@ -90,6 +90,7 @@ private Q_SLOTS:
     void findsBySaveTimeAndDestination_data() { AddStoreRows(); }
     void findsBySaveTimeAndDestination();
     void clickShowsTheStoredWaybillLocked();
+    void spaceShowsTheCurrentRowAndEditStartsAtTheFirstField();
     void correctionGoesToTheClickedWaybill_data() { AddStoreRows(); }
     void correctionGoesToTheClickedWaybill();
     void amountsAreFormattedOnLeaving_data();
@@ -220,6 +221,28 @@ void TestWaybillMaintenance::clickShowsTheStoredWaybillLocked()
     QCOMPARE(dialog.m_SelectedId, StoredIdOf(QStringLiteral("N-2")));
     QVERIFY(groupDisabled(&dialog));
     QVERIFY(ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestWaybillMaintenance::spaceShowsTheCurrentRowAndEditStartsAtTheFirstField()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    CDocManage dialog;
+    openWithTwoWaybills(depot, dialog);
+    CListCtrlCn *list = ResultListOf(&dialog);
+    QVERIFY(FocusControl(list));
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QCOMPARE(dialog.m_SelectedId, 0);
+    QTest::keyClick(list, Qt::Key_Space);
+    const QString number = list->GetItemText(1, 2);
+    QCOMPARE(dialog.m_SelectedId, StoredIdOf(number));
+    QCOMPARE(groupTexts(&dialog), entryFields(StoredWaybill(number, QStringLiteral("北京"))));
+    QCOMPARE(list->GetFirstSelectedItem(), 1);
+
+    click(&dialog, EditButton);
+    QVERIFY(groupEnabled(&dialog));
+    QTRY_COMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, DestinationEdit));
     QCOMPARE(messages.count(), 0);
 }
 
