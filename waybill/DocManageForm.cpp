@@ -1,5 +1,6 @@
 #include "DocManageForm.h"
 
+#include "DatePicker.h"
 #include "DialogBuilder.h"
 #include "ListCtrlCn.h"
 #include "LookupBox.h"
@@ -74,9 +75,7 @@ constexpr GroupField GroupFields[3][5] = {
 
 QDateEdit *datePicker(DialogBuilder &b, int id, int x)
 {
-    auto *picker = b.place(new QDateEdit(QDate::currentDate()), id, x, QueryFieldY, 62, 14);
-    picker->setCalendarPopup(true);
-    return picker;
+    return b.place(new DatePicker, id, x, QueryFieldY, 62, 14);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ private Q_SLOTS:
     void findsBySaveTimeAndDestination_data() { AddStoreRows(); }
     void findsBySaveTimeAndDestination();
     void clickShowsTheStoredWaybillLocked();
-    void spaceShowsTheCurrentRowAndEditStartsAtTheFirstField();
+    void keyboardReachesTheListShowsARowAndStartsTheEdit();
     void correctionGoesToTheClickedWaybill_data() { AddStoreRows(); }
     void correctionGoesToTheClickedWaybill();
     void amountsAreFormattedOnLeaving_data();
@@ -224,13 +224,18 @@ void TestWaybillMaintenance::clickShowsTheStoredWaybillLocked()
     QCOMPARE(messages.count(), 0);
 }
 
-void TestWaybillMaintenance::spaceShowsTheCurrentRowAndEditStartsAtTheFirstField()
+void TestWaybillMaintenance::keyboardReachesTheListShowsARowAndStartsTheEdit()
 {
     TempDepot depot;
     MessageRecorder messages;
     CDocManage dialog;
     openWithTwoWaybills(depot, dialog);
     CListCtrlCn *list = ResultListOf(&dialog);
+    // Tab leaves a date picker at once, as it leaves any other control.
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, FirstDate)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, LastDate));
+
     QVERIFY(FocusControl(list));
     list->setCurrentIndex(list->model()->index(1, 0));
     QCOMPARE(dialog.m_SelectedId, 0);
