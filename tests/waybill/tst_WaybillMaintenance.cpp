@@ -236,6 +236,12 @@ void TestWaybillMaintenance::keyboardReachesTheListShowsARowAndStartsTheEdit()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, LastDate));
 
+    // Enter presses the button that has the focus.
+    list->DeleteAllItems();
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, QueryButton)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(list->GetItemCount(), 2);
+
     QVERIFY(FocusControl(list));
     list->setCurrentIndex(list->model()->index(1, 0));
     QCOMPARE(dialog.m_SelectedId, 0);
