@@ -1,6 +1,7 @@
 #include "DocManage.h"
 
 #include "AmountText.h"
+#include "EnterMovesFocus.h"
 #include "ListCtrlCn.h"
 #include "LookupBox.h"
 #include "LookupLists.h"
@@ -38,6 +39,9 @@ CDocManage::CDocManage(QWidget *parent)
     setFixedSize(size());
     CentreOnScreen(this, parent);
     connectControls();
+    // Enter presses the button that has the focus and moves on from anywhere else.
+    new EnterMovesFocus(this, {m_Form.queryButton, m_Form.deleteButton, m_Form.editButton, m_Form.confirmButton,
+                               m_Form.formPrintButton});
     OnInitDialog();
 }
 

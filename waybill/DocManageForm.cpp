@@ -139,7 +139,4 @@ void DocManageForm::setTabOrder()
     }
     order << confirmButton << formPrintButton << plainPrintButton;
     SetTabOrder(order);
-    // Enter presses the button that has the focus, as Space does.
-    for (QPushButton *button : {queryButton, deleteButton, editButton, confirmButton, formPrintButton})
-        button->setAutoDefault(true);
 }

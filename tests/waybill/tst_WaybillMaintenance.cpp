@@ -236,7 +236,7 @@ void TestWaybillMaintenance::keyboardReachesTheListShowsARowAndStartsTheEdit()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, LastDate));
 
-    // Enter presses the button that has the focus.
+    // Enter on a button presses it.
     list->DeleteAllItems();
     QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, QueryButton)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -254,6 +254,10 @@ void TestWaybillMaintenance::keyboardReachesTheListShowsARowAndStartsTheEdit()
     click(&dialog, EditButton);
     QVERIFY(groupEnabled(&dialog));
     QTRY_COMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, DestinationEdit));
+    // Enter in a field moves on, like Tab.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, ReceiverEdit));
+    QVERIFY(groupEnabled(&dialog));
     QCOMPARE(messages.count(), 0);
 }
 
