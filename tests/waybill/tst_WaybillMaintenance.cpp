@@ -55,14 +55,32 @@ QStringList storedFields(const QString &number)
     return rows.value(0);
 }
 
-QStringList entryFields(const OrderRecord &waybill)
+// FW to BZ of the fixture waybill of 北京 with that number, as stored.
+QStringList asStored(const QString &number)
 {
-    return waybill.mid(OrderField::Destination, 15);
+    return StoredWaybill(number, QStringLiteral("北京")).mid(OrderField::Destination, 15);
+}
+
+QStringList storedNumbers()
+{
+    QStringList numbers;
+    for (const QStringList &row : DepotRows(QStringLiteral("SELECT BH FROM TX_Order"), {QStringLiteral("BH")}))
+        numbers << row.first();
+    numbers.sort();
+    return numbers;
 }
 
 void click(QWidget *dialog, int buttonId)
 {
     QTest::mouseClick(ControlOf<QPushButton>(dialog, buttonId), Qt::LeftButton);
+}
+
+// Unlocks the group, changes the receiver and confirms.
+void correctReceiver(QWidget *dialog, const QString &receiver)
+{
+    click(dialog, EditButton);
+    SetFieldText(dialog, ReceiverEdit, receiver);
+    click(dialog, ConfirmButton);
 }
 
 // Stores waybills N-1 and N-2 of 北京 saved on 1 March and shows the window
@@ -217,7 +235,7 @@ void TestWaybillMaintenance::clickShowsTheStoredWaybillLocked()
     QVERIFY(groupEnabled(&dialog));
 
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
-    QCOMPARE(groupTexts(&dialog), entryFields(StoredWaybill(QStringLiteral("N-2"), QStringLiteral("北京"))));
+    QCOMPARE(groupTexts(&dialog), asStored(QStringLiteral("N-2")));
     QCOMPARE(dialog.m_SelectedId, StoredIdOf(QStringLiteral("N-2")));
     QVERIFY(groupDisabled(&dialog));
     QVERIFY(ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
@@ -248,7 +266,7 @@ void TestWaybillMaintenance::keyboardReachesTheListShowsARowAndStartsTheEdit()
     QTest::keyClick(list, Qt::Key_Space);
     const QString number = list->GetItemText(1, 2);
     QCOMPARE(dialog.m_SelectedId, StoredIdOf(number));
-    QCOMPARE(groupTexts(&dialog), entryFields(StoredWaybill(number, QStringLiteral("北京"))));
+    QCOMPARE(groupTexts(&dialog), asStored(number));
     QCOMPARE(list->GetFirstSelectedItem(), 1);
 
     click(&dialog, EditButton);
@@ -294,7 +312,7 @@ void TestWaybillMaintenance::correctionGoesToTheClickedWaybill()
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
     QCOMPARE(storedFields(QStringLiteral("N-1")), corrected);
-    QCOMPARE(storedFields(QStringLiteral("N-2")), entryFields(StoredWaybill(QStringLiteral("N-2"), QStringLiteral("北京"))));
+    QCOMPARE(storedFields(QStringLiteral("N-2")), asStored(QStringLiteral("N-2")));
     const int row = ResultRowOf(&dialog, QStringLiteral("N-1"));
     QCOMPARE(list->GetItemText(row, 0), QStringLiteral("O'Neil"));
     QCOMPARE(list->GetItemText(row, 4), QStringLiteral("15.00"));
@@ -352,7 +370,7 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
     QCOMPARE(messages.last().buttons, MessageButtons::YesNo);
     QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 2);
-    QCOMPARE(DepotRows(QStringLiteral("SELECT BH FROM TX_Order"), {QStringLiteral("BH")}).size(), 2);
+    QCOMPARE(storedNumbers(), QStringList({"N-1", "N-2"}));
 
     messages.clear();
     click(&dialog, DeleteButton);
@@ -362,8 +380,7 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
     QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 1);
     QCOMPARE(ResultRowOf(&dialog, QStringLiteral("N-2")), -1);
-    QCOMPARE(DepotRows(QStringLiteral("SELECT BH FROM TX_Order"), {QStringLiteral("BH")}),
-             QList<QStringList>{{QStringLiteral("N-1")}});
+    QCOMPARE(storedNumbers(), QStringList{QStringLiteral("N-1")});
     // The group keeps its texts, but its waybill is gone.
     QCOMPARE(TextOf(&dialog, ReceiverEdit), QStringLiteral("收N-2"));
     QCOMPARE(dialog.m_SelectedId, 0);
@@ -381,7 +398,7 @@ void TestWaybillMaintenance::deleteWithoutSelectionSaysSo()
     QCOMPARE(messages.last().text, QStringLiteral("没有选择记录"));
     QCOMPARE(messages.last().title, QStringLiteral("提示:"));
     QCOMPARE(messages.last().icon, MessageIcon::Information);
-    QCOMPARE(DepotRows(QStringLiteral("SELECT BH FROM TX_Order"), {QStringLiteral("BH")}).size(), 2);
+    QCOMPARE(storedNumbers(), QStringList({"N-1", "N-2"}));
 }
 
 void TestWaybillMaintenance::writeWithNoWaybillShownChangesNothing()
@@ -390,9 +407,7 @@ void TestWaybillMaintenance::writeWithNoWaybillShownChangesNothing()
     MessageRecorder messages;
     CDocManage dialog;
     openWithTwoWaybills(depot, dialog);
-    click(&dialog, EditButton);
-    SetFieldText(&dialog, ReceiverEdit, QStringLiteral("谁"));
-    click(&dialog, ConfirmButton);
+    correctReceiver(&dialog, QStringLiteral("谁"));
     QCOMPARE(messages.count(), 1);
     QVERIFY(messages.last().text.contains(QStringLiteral("数据没有修改")));
     QCOMPARE(DepotRows(QStringLiteral("SELECT SHR FROM TX_Order WHERE SHR='谁'"), {QStringLiteral("SHR")}).size(), 0);
@@ -410,14 +425,11 @@ void TestWaybillMaintenance::waybillDeletedElsewhereIsNeitherChangedNorReportedD
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
     QVERIFY(depot.execute({QStringLiteral("DELETE FROM TX_Order WHERE BH='N-1'")}));
 
-    click(&dialog, EditButton);
-    SetFieldText(&dialog, ReceiverEdit, QStringLiteral("改过"));
-    click(&dialog, ConfirmButton);
+    correctReceiver(&dialog, QStringLiteral("改过"));
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().text, QStringLiteral("该单据已被删除，数据没有修改。"));
-    QCOMPARE(DepotRows(QStringLiteral("SELECT BH FROM TX_Order"), {QStringLiteral("BH")}),
-             QList<QStringList>{{QStringLiteral("N-2")}});
-    QCOMPARE(storedFields(QStringLiteral("N-2")), entryFields(StoredWaybill(QStringLiteral("N-2"), QStringLiteral("北京"))));
+    QCOMPARE(storedNumbers(), QStringList{QStringLiteral("N-2")});
+    QCOMPARE(storedFields(QStringLiteral("N-2")), asStored(QStringLiteral("N-2")));
     QCOMPARE(dialog.m_SelectedId, 0);
     QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 1);
 
@@ -446,10 +458,8 @@ void TestWaybillMaintenance::failedClickClearsTheGroup()
     QVERIFY(!ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
 
     // Nothing typed now can land in N-1.
-    click(&dialog, EditButton);
-    SetFieldText(&dialog, ReceiverEdit, QStringLiteral("改过"));
-    click(&dialog, ConfirmButton);
-    QCOMPARE(storedFields(QStringLiteral("N-1")), entryFields(StoredWaybill(QStringLiteral("N-1"), QStringLiteral("北京"))));
+    correctReceiver(&dialog, QStringLiteral("改过"));
+    QCOMPARE(storedFields(QStringLiteral("N-1")), asStored(QStringLiteral("N-1")));
     QVERIFY(!messages.texts().contains(QStringLiteral("数据修改成功!")));
 }
 
@@ -483,9 +493,7 @@ void TestWaybillMaintenance::failingStatementsShowTheDatabaseError()
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
     QVERIFY(depot.execute({QStringLiteral("ALTER TABLE TX_Order RENAME TO TX_Gone")}));
 
-    click(&dialog, EditButton);
-    SetFieldText(&dialog, ReceiverEdit, QStringLiteral("改过"));
-    click(&dialog, ConfirmButton);
+    correctReceiver(&dialog, QStringLiteral("改过"));
     QCOMPARE(messages.count(), 1);
     QVERIFY2(messages.last().text.contains(QStringLiteral("TX_Order"), Qt::CaseInsensitive),
              qPrintable(messages.last().text));

@@ -64,6 +64,17 @@ QPushButton *formPrintButton(QWidget *dialog)
     return ControlOf<QPushButton>(dialog, DocManageForm::FormPrintButton);
 }
 
+// Stores waybill N-1 and shows it in the maintenance window.
+void showStoredWaybill(TempDepot &depot, CDocManage &dialog)
+{
+    QVERIFY(StoreWaybill(depot, StoredWaybill(QStringLiteral("N-1"), QStringLiteral("北京")),
+                         QStringLiteral("2026-03-01 09:00:00")));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QueryWaybills(&dialog, QStringLiteral("北京"), QDate(2026, 3, 1), QDate(2026, 3, 1));
+    ClickResultRow(&dialog, 0);
+}
+
 } // namespace
 
 class TestWaybillReprint : public QObject
@@ -120,13 +131,8 @@ void TestWaybillReprint::reprintOfAWaybillGoneElsewherePrintsNothing()
 {
     TempDepot depot;
     MessageRecorder messages;
-    QVERIFY(StoreWaybill(depot, StoredWaybill(QStringLiteral("N-1"), QStringLiteral("北京")),
-                         QStringLiteral("2026-03-01 09:00:00")));
     CDocManage dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QueryWaybills(&dialog, QStringLiteral("北京"), QDate(2026, 3, 1), QDate(2026, 3, 1));
-    ClickResultRow(&dialog, 0);
+    showStoredWaybill(depot, dialog);
     QVERIFY(depot.execute({QStringLiteral("DELETE FROM TX_Order")}));
 
     PdfPrintCapture capture(Resolution);
@@ -140,13 +146,8 @@ void TestWaybillReprint::deletedWaybillCannotBeReprinted()
 {
     TempDepot depot;
     MessageRecorder messages;
-    QVERIFY(StoreWaybill(depot, StoredWaybill(QStringLiteral("N-1"), QStringLiteral("北京")),
-                         QStringLiteral("2026-03-01 09:00:00")));
     CDocManage dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QueryWaybills(&dialog, QStringLiteral("北京"), QDate(2026, 3, 1), QDate(2026, 3, 1));
-    ClickResultRow(&dialog, 0);
+    showStoredWaybill(depot, dialog);
     QVERIFY(formPrintButton(&dialog)->isEnabled());
     QTest::mouseClick(ControlOf<QPushButton>(&dialog, DocManageForm::DeleteButton), Qt::LeftButton);
     QCOMPARE(messages.last().text, QStringLiteral("数据删除成功!"));
