@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "Chengheng.h"
+#include "DocManage.h"
 #include "DocPrint.h"
 
 namespace {
@@ -40,7 +41,7 @@ const QList<MenuPopup> &MainMenu()
          {{32784, QStringLiteral("销售开票(&P)"), M::Modeless, windowOf<CDocPrint>()},
           {32795, QStringLiteral("货物清单(&O)"), M::Modeless, {}},
           separator(),
-          {32806, QStringLiteral("单据维护(&M)"), M::Modeless, {}},
+          {32806, QStringLiteral("单据维护(&M)"), M::Modeless, windowOf<CDocManage>()},
           {32839, QStringLiteral("提货管理(&T)"), M::Modeless, {}}}},
         {QStringLiteral("软件帮助(&H)"),
          {{32818, QStringLiteral("关于澄衡物流(&A)"), M::Modal, windowOf<CChengheng>()}}},

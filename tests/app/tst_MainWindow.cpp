@@ -1,5 +1,6 @@
 #include "Chengheng.h"
 #include "ControlOf.h"
+#include "DocManage.h"
 #include "DocPrint.h"
 #include "Login.h"
 #include "MessageRecorder.h"
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void hasTheMenuOfEveryCommand();
     void aboutBoxShowsTheProgram();
     void modelessCommandsOpenWindowsOfTheirOwn();
+    void maintenanceOpensFromMenuAndToolbar();
     void closingAsksAboutUnsavedWaybills();
     void stripAndPictureFollowTheWindow();
     void toolbarButtonsSendTheirCommands();
@@ -221,6 +223,25 @@ void TestMainWindow::modelessCommandsOpenWindowsOfTheirOwn()
     QVERIFY(closed->close());
     QTRY_VERIFY(closed.isNull());
     QCOMPARE(window.findChildren<CDocPrint *>().size(), 1);
+}
+
+void TestMainWindow::maintenanceOpensFromMenuAndToolbar()
+{
+    TempDepot depot;
+    CTovixDlg window;
+    window.show();
+    QAction *menuItem = window.findChild<QAction *>(QStringLiteral("32806"));
+    auto *button = ControlOf<CPictureButton>(window.centralWidget(), 1059);
+    QVERIFY(menuItem->isEnabled());
+    QVERIFY(button->isEnabled());
+    menuItem->trigger();
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QList<CDocManage *> opened = window.findChildren<CDocManage *>();
+    QCOMPARE(opened.size(), 2);
+    for (CDocManage *maintenance : opened) {
+        QVERIFY(maintenance->isVisible());
+        QVERIFY(!maintenance->isModal());
+    }
 }
 
 void TestMainWindow::closingAsksAboutUnsavedWaybills()

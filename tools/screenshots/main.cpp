@@ -5,6 +5,7 @@
 
 #include "Chengheng.h"
 #include "ConfigFile.h"
+#include "DocManage.h"
 #include "DocPrint.h"
 #include "Login.h"
 #include "TovixDlg.h"
@@ -53,5 +54,8 @@ int main(int argc, char *argv[])
 
     CDocPrint waybill;
     save(waybill, dir, QStringLiteral("waybill"));
+
+    CDocManage maintenance;
+    save(maintenance, dir, QStringLiteral("maintenance"));
     return 0;
 }

@@ -1,0 +1,216 @@
+#include "DocManage.h"
+
+#include "AmountText.h"
+#include "EnterMovesFocus.h"
+#include "ListCtrlCn.h"
+#include "LookupBox.h"
+#include "LookupLists.h"
+#include "MessageSeam.h"
+#include "OrderById.h"
+#include "RewriteOnLeave.h"
+#include "StoredWaybills.h"
+#include "WaybillPrinter.h"
+#include "WindowSetup.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace {
+
+const QString InfoTitle = QStringLiteral("提示:");
+const QString NoticeTitle = QStringLiteral("提示：");
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+
+void warn(QWidget *owner, const QString &text)
+{
+    ShowMessage(owner, text, InfoTitle, MessageIcon::Warning);
+}
+
+} // namespace
+
+CDocManage::CDocManage(QWidget *parent)
+    : QDialog(parent, DialogWindowFlags(true))
+{
+    setWindowTitle(QStringLiteral("单据维护"));
+    m_Form.Build(this);
+    setFixedSize(size());
+    CentreOnScreen(this, parent);
+    connectControls();
+    // Enter presses the button that has the focus and moves on from anywhere else.
+    new EnterMovesFocus(this, {m_Form.queryButton, m_Form.deleteButton, m_Form.editButton, m_Form.confirmButton,
+                               m_Form.formPrintButton});
+    OnInitDialog();
+}
+
+CDocManage::~CDocManage() = default;
+
+void CDocManage::OnInitDialog()
+{
+    QComboBox *box = m_Form.destination;
+    box->clear();
+    QStringList destinations;
+    if (LoadLookupList(m_Conn, Destinations, &destinations)) {
+        InsertAtTop(box, destinations);
+        SelectFirstEntry(box);
+    }
+    setGroupLocked(true);
+    showWaybill(0, {});
+}
+
+void CDocManage::connectControls()
+{
+    connect(m_Form.queryButton, &QPushButton::clicked, this, &CDocManage::OnQuery);
+    connect(m_Form.list, &CListCtrlCn::ItemClicked, this, &CDocManage::OnClickList);
+    connect(m_Form.editButton, &QPushButton::clicked, this, &CDocManage::OnEdit);
+    connect(m_Form.confirmButton, &QPushButton::clicked, this, &CDocManage::OnConfirm);
+    connect(m_Form.deleteButton, &QPushButton::clicked, this, &CDocManage::OnDelete);
+    connect(m_Form.formPrintButton, &QPushButton::clicked, this, &CDocManage::OnFormPrint);
+    // Space on a row shows it as a click does, for the clerk at the keyboard.
+    auto *showRow = new QShortcut(QKeySequence(Qt::Key_Space), m_Form.list, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(showRow, &QShortcut::activated, this, &CDocManage::showCurrentRow);
+    // Bound by field: these four hold amounts, the fields beside them do not.
+    for (int amount : {OrderField::Freight, OrderField::Insured, OrderField::Collected, OrderField::Advanced})
+        new RewriteOnLeave(m_Form.fields.value(amount), FormatAmount);
+}
+
+void CDocManage::OnQuery()
+{
+    CListCtrlCn *list = m_Form.list;
+    list->DeleteAllItems();
+    m_Form.firstDate->setDisplayFormat(DateFormat);
+    m_Form.lastDate->setDisplayFormat(DateFormat);
+    const WaybillFilter filter{m_Form.destination->currentText(), m_Form.firstDate->date(),
+                               m_Form.lastDate->date()};
+    QList<QStringList> rows;
+    if (!FindStoredWaybills(m_Conn, filter, &rows))
+        return;
+    for (const QStringList &cells : std::as_const(rows)) {
+        const int row = list->InsertItem(list->GetItemCount(), cells.value(0));
+        for (int cell = 1; cell < cells.size(); ++cell)
+            list->SetItemText(row, cell, cells.at(cell));
+    }
+}
+
+void CDocManage::OnClickList(int row)
+{
+    // A click beside the rows keeps the waybill shown, and the one a
+    // correction or a print goes to.
+    if (row < 0)
+        return;
+    setGroupLocked(true);
+    const int id = m_Form.list->GetItemText(row, ResultIdCell).toInt();
+    OrderRecord record;
+    if (id > 0 && LoadOrderById(m_Conn, id, &record) == Presence::Found)
+        showWaybill(id, record);
+    else
+        showWaybill(0, {});
+}
+
+void CDocManage::showCurrentRow()
+{
+    const int row = m_Form.list->currentIndex().row();
+    if (row < 0)
+        return;
+    m_Form.list->selectRow(row);
+    OnClickList(row);
+}
+
+void CDocManage::OnEdit()
+{
+    setGroupLocked(false);
+    m_Form.fields.value(FirstCorrectable)->setFocus();
+}
+
+void CDocManage::OnConfirm()
+{
+    if (m_SelectedId <= 0) {
+        warn(this, QStringLiteral("没有选择单据，数据没有修改。\n\n请先在列表中点击要修改的单据。"));
+        return;
+    }
+    switch (CorrectWaybill(m_Conn, m_SelectedId, formRecord())) {
+    case WaybillChange::Failed:
+        return;
+    case WaybillChange::NotFound:
+        forgetWaybill();
+        warn(this, QStringLiteral("该单据已被删除，数据没有修改。"));
+        break;
+    case WaybillChange::Done:
+        ShowMessage(this, QStringLiteral("数据修改成功!"), NoticeTitle, MessageIcon::Warning);
+        break;
+    }
+    OnQuery();
+    setGroupLocked(true);
+}
+
+void CDocManage::OnDelete()
+{
+    const int row = m_Form.list->GetFirstSelectedItem();
+    if (row < 0) {
+        ShowMessage(this, QStringLiteral("没有选择记录"), InfoTitle, MessageIcon::Information);
+        return;
+    }
+    if (ShowMessage(this, QStringLiteral("确认删除数据，删除后将不能恢复！"), InfoTitle, MessageIcon::Warning,
+                    MessageButtons::YesNo)
+        != MessageAnswer::Yes)
+        return;
+    const int id = m_Form.list->GetItemText(row, ResultIdCell).toInt();
+    const WaybillChange change = DeleteWaybill(m_Conn, id);
+    if (change == WaybillChange::Failed)
+        return;
+    if (id == m_SelectedId)
+        forgetWaybill();
+    if (change == WaybillChange::NotFound) {
+        warn(this, QStringLiteral("该单据已不存在，没有删除任何记录。"));
+        return;
+    }
+    m_Form.list->DeleteItem(row);
+    ShowMessage(this, QStringLiteral("数据删除成功!"), NoticeTitle, MessageIcon::Warning);
+}
+
+void CDocManage::OnFormPrint()
+{
+    OrderRecord record;
+    switch (m_SelectedId > 0 ? LoadOrderById(m_Conn, m_SelectedId, &record) : Presence::Missing) {
+    case Presence::Failed:
+        return;
+    case Presence::Missing:
+        forgetWaybill();
+        warn(this, QStringLiteral("该单据已不存在，不能打印。"));
+        return;
+    case Presence::Found:
+        PrintWaybillForm({record}, this);
+        return;
+    }
+}
+
+void CDocManage::setGroupLocked(bool locked)
+{
+    for (QLineEdit *field : std::as_const(m_Form.fields))
+        field->setEnabled(!locked);
+    m_Form.confirmButton->setEnabled(!locked);
+}
+
+void CDocManage::showWaybill(int id, const OrderRecord &record)
+{
+    for (auto it = m_Form.fields.cbegin(); it != m_Form.fields.cend(); ++it)
+        it.value()->setText(record.value(it.key()));
+    m_SelectedId = id;
+    m_Form.formPrintButton->setEnabled(id > 0);
+}
+
+void CDocManage::forgetWaybill()
+{
+    m_SelectedId = 0;
+    m_Form.formPrintButton->setEnabled(false);
+}
+
+OrderRecord CDocManage::formRecord() const
+{
+    OrderRecord record(OrderField::Count);
+    for (auto it = m_Form.fields.cbegin(); it != m_Form.fields.cend(); ++it)
+        record[it.key()] = it.value()->text();
+    return record;
+}

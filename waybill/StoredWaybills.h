@@ -1,0 +1,41 @@
+#pragma once
+
+#include "OrderRecord.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class AdoConn;
+
+// Finding, correcting and deleting waybills already stored in TX_Order.
+
+// The waybills saved for one destination on the days first to last.
+struct WaybillFilter {
+    QString destination;
+    QDate first;
+    QDate last;
+};
+
+// A found waybill as the result list shows it: SHR, GGMC, BH, JS, YF, FKFS,
+// DS, DF, BZ, and its ID in the last cell.
+inline constexpr int ResultIdCell = 9;
+
+// The fields a correction may change: FW to BZ. The issue date, number,
+// issuer and save time stay as stored.
+inline constexpr int FirstCorrectable = OrderField::Destination;
+inline constexpr int LastCorrectable = OrderField::Remarks;
+
+// What a correction or deletion of one waybill came to. Failed: the user has
+// been told the database's complaint.
+enum class WaybillChange { Done, NotFound, Failed };
+
+// The waybills whose save time (WDATE) falls between the first day's
+// 00:00:00 and the last day's 23:59:59, in the order the database gives them.
+bool FindStoredWaybills(AdoConn &conn, const WaybillFilter &filter, QList<QStringList> *rows);
+
+// Writes the correctable fields of record into the waybill with that ID.
+WaybillChange CorrectWaybill(AdoConn &conn, int id, const OrderRecord &record);
+
+WaybillChange DeleteWaybill(AdoConn &conn, int id);
