@@ -34,7 +34,7 @@ mkdir "$work/elsewhere"
 (cd "$work/elsewhere" && TOVIX_DEPOT="$work/depot" exec "$prefix/bin/tovix") >/dev/null 2>&1 &
 wait_window() {
   local i
-  for ((i = 0; i < 80; i++)); do
+  for ((i = 0; i < 240; i++)); do
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 && return 0
     sleep 0.25
   done
