@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ QString withNote(const QString &text, qint64 done, qint64 total)
     return note.isEmpty() ? text : text + QLatin1Char(' ') + note;
 }
 
-// The fixed text, and on a second line why, when that is known.
+// The fixed text, and on a second line what follows, when that is known.
 QString withReason(const QString &text, const QString &reason)
 {
     return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
@@ -130,7 +131,10 @@ void CBackup::OnFileBackup()
     setBusy(false);
     m_Form.fileButton->setText(m_FileButtonText);
     if (result.done)
-        ShowMessage(this, QStringLiteral("备份数据库成功!"), FileTitle, MessageIcon::Information);
+        ShowMessage(this,
+                    withReason(QStringLiteral("备份数据库成功!"),
+                               QStringLiteral("备份文件：") + QDir::toNativeSeparators(result.filePath)),
+                    FileTitle, MessageIcon::Information);
     else
         ShowMessage(this, withReason(QStringLiteral("备份数据库失败...,请检测文件路径或权限!"), result.error),
                     FileTitle, MessageIcon::Error);

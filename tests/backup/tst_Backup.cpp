@@ -167,13 +167,15 @@ void TestBackup::copiesTheSQLiteDatabase()
     backup.show();
     click(&backup, FileButton);
 
-    QCOMPARE(messages.texts(), QStringList{FileDone});
-    QCOMPARE(messages.last().title, FileTitle);
-    QCOMPARE(messages.last().icon, MessageIcon::Information);
     const QStringList files = backupFiles();
     QCOMPARE(files.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{9,14}\\.db$")).match(files.first()).hasMatch(),
              qPrintable(files.first()));
+    // The clerk learns where the backup went.
+    const QString written = QDir::toNativeSeparators(depot.filePath(QStringLiteral("Backup/") + files.first()));
+    QCOMPARE(messages.texts(), QStringList{FileDone + QStringLiteral("\n备份文件：") + written});
+    QCOMPARE(messages.last().title, FileTitle);
+    QCOMPARE(messages.last().icon, MessageIcon::Information);
     QCOMPARE(waybillsIn(QStringLiteral("Backup/") + files.first(), QStringLiteral("20120305957")), 1);
     QCOMPARE(ControlOf<QPushButton>(&backup, FileButton)->text(), QStringLiteral("开始备份SQLite数据库(&A)"));
     QVERIFY(ControlOf(&backup, FileButton)->isEnabled());
@@ -292,7 +294,8 @@ void TestBackup::staysOpenAndShowsProgressWhileBackingUp()
     QVERIFY2(!closed && backup.isVisible(), "a running backup keeps its window open");
     QVERIFY2(progress.startsWith(QStringLiteral("正在备份，请稍后... ")) && progress.endsWith(QLatin1Char('%')),
              qPrintable(progress));
-    QCOMPARE(messages.texts(), QStringList{FileDone});
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.last().text.startsWith(FileDone));
     QVERIFY(button->isEnabled());
     QVERIFY(backup.close());
 }
@@ -315,7 +318,8 @@ void TestBackup::enterStartsTheBackup()
     backup.show();
     QVERIFY(QTest::qWaitForWindowActive(&backup));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.startsWith(message), qPrintable(messages.last().text));
     QCOMPARE(backupFiles().size(), 1);
 }
 
