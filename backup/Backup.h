@@ -22,13 +22,12 @@ public:
 
     bool IsBusy() const { return m_Busy; }
 
-    void OnServerBackup();
-    void OnFileBackup();
-
     void reject() override;
 
 private:
     void OnInitDialog();
+    void OnServerBackup();
+    void OnFileBackup();
     void enableControls();
     void setBusy(bool busy);
     void showProgress(qint64 done, qint64 total);

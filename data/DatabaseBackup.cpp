@@ -89,7 +89,7 @@ BackupResult copyAccessFile(const QDateTime &moment, const BackupProgress &progr
 {
     QString source = ConfigFile::Read(ConfigFile::AccessSection, ConfigFile::PathKey);
     source = QDir::current().absoluteFilePath(source.replace(QLatin1Char('\\'), QLatin1Char('/')));
-    if (!QFile::exists(source))
+    if (!QFileInfo(source).isFile())
         return failed(QStringLiteral("数据库文件 %1 不存在").arg(QDir::toNativeSeparators(source)));
     return intoNewFile(QString::fromLatin1(BackupFolder), FileBackupName(moment, AccessBackupExtension),
                        [&](const QString &path, QString *error) {

@@ -184,25 +184,26 @@ void TestBackup::copiesTheSQLiteDatabase()
 void TestBackup::fileBackupFailureIsReported_data()
 {
     QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("accessPath");
     QTest::addColumn<bool>("backupFolder");
-    QTest::addColumn<bool>("accessFile");
 
-    QTest::newRow("SQLite without a Backup folder") << "SQLite" << false << true;
-    QTest::newRow("Access without a Backup folder") << "Access" << false << true;
-    QTest::newRow("Access file missing") << "Access" << true << false;
-    QTest::newRow("missing Config.dat") << NoConfig << true << true;
+    const QString depotFile = QStringLiteral("Data/Depot.mdb");
+    QTest::newRow("SQLite without a Backup folder") << "SQLite" << depotFile << false;
+    QTest::newRow("Access without a Backup folder") << "Access" << depotFile << false;
+    QTest::newRow("Access file missing") << "Access" << "Data/Moved.mdb" << true;
+    QTest::newRow("Access path not set") << "Access" << "" << true;
+    QTest::newRow("missing Config.dat") << NoConfig << depotFile << true;
 }
 
 void TestBackup::fileBackupFailureIsReported()
 {
     QFETCH(QString, type);
+    QFETCH(QString, accessPath);
     QFETCH(bool, backupFolder);
-    QFETCH(bool, accessFile);
     TempDepot depot;
-    QVERIFY(ConfigFile::Write(ConfigFile::AccessSection, ConfigFile::PathKey, QStringLiteral("Data/Depot.mdb")));
+    QVERIFY(QFile(QStringLiteral("Data/Depot.mdb")).open(QIODevice::WriteOnly));
+    QVERIFY(ConfigFile::Write(ConfigFile::AccessSection, ConfigFile::PathKey, accessPath));
     QVERIFY(setType(type));
-    if (accessFile)
-        QVERIFY(QFile(QStringLiteral("Data/Depot.mdb")).open(QIODevice::WriteOnly));
     if (!backupFolder)
         QVERIFY(QDir().rmdir(QStringLiteral("Backup")));
 
