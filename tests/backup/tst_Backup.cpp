@@ -3,6 +3,7 @@
 #include "ControlOf.h"
 #include "DialogTemplate.h"
 #include "MessageRecorder.h"
+#include "SQLiteFile.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
@@ -14,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -54,22 +53,6 @@ QStringList backupFiles()
 void click(QWidget *window, int id)
 {
     QTest::mouseClick(ControlOf<QPushButton>(window, id), Qt::LeftButton);
-}
-
-// The number of waybills with that number in an SQLite file.
-int waybillsIn(const QString &file, const QString &number)
-{
-    int count = -1;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(file);
-        QSqlQuery query(db);
-        if (db.open() && query.exec(QStringLiteral("SELECT count(*) FROM TX_Order WHERE BH = '%1'").arg(number))
-            && query.next())
-            count = query.value(0).toInt();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return count;
 }
 
 } // namespace
@@ -176,7 +159,9 @@ void TestBackup::copiesTheSQLiteDatabase()
     QCOMPARE(messages.texts(), QStringList{FileDone + QStringLiteral("\n备份文件：") + written});
     QCOMPARE(messages.last().title, FileTitle);
     QCOMPARE(messages.last().icon, MessageIcon::Information);
-    QCOMPARE(waybillsIn(QStringLiteral("Backup/") + files.first(), QStringLiteral("20120305957")), 1);
+    QCOMPARE(SQLiteFileValue(QStringLiteral("Backup/") + files.first(),
+                             QStringLiteral("SELECT SHR FROM TX_Order WHERE BH = '20120305957'")),
+             QStringLiteral("李四"));
     QCOMPARE(ControlOf<QPushButton>(&backup, FileButton)->text(), QStringLiteral("开始备份SQLite数据库(&A)"));
     QVERIFY(ControlOf(&backup, FileButton)->isEnabled());
 }

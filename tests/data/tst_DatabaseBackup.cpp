@@ -6,6 +6,7 @@
 #include "ConnectionSettings.h"
 #include "DatabaseBackup.h"
 #include "MessageRecorder.h"
+#include "SQLiteFile.h"
 #include "SqlServerBackup.h"
 #include "TempDepot.h"
 #include "TestMain.h"
@@ -51,25 +52,6 @@ bool makeAccessDepot(const QByteArray &contents)
     return writeFile(QStringLiteral("Data/Depot.mdb"), contents)
         && ConfigFile::Write(ConfigFile::TypeSection, ConfigFile::TypeKey, QStringLiteral("Access"))
         && ConfigFile::Write(ConfigFile::AccessSection, ConfigFile::PathKey, QStringLiteral("Data\\Depot.mdb"));
-}
-
-// The first value of a query on a connection of its own to an SQLite file.
-QString sqliteValue(const QString &file, const QString &sql)
-{
-    const QString name = QStringLiteral("check-%1").arg(file);
-    QString value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(sql) && query.next())
-                value = query.value(0).toString();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return value;
 }
 
 bool runOnServer(const DepotSetup::ServerSettings &server, const QString &sql)
@@ -226,7 +208,7 @@ void TestDatabaseBackup::sqliteCopyIsConsistentWhileAnotherConnectionWrites()
         "INSERT INTO TX_Order(BH, SHR, BZ) SELECT 'B' || i, '收货人' || i, hex(randomblob(400)) FROM n")}));
     const QString database = depot.filePath(QStringLiteral("Data/Tovix.db"));
     const QString fingerprint = QStringLiteral("SELECT count(*) || '/' || sum(length(BZ)) FROM TX_Order");
-    const QString before = sqliteValue(database, fingerprint);
+    const QString before = SQLiteFileValue(database, fingerprint);
 
     // Another window commits a waybill between every two steps of the copy.
     const QString writerName = QStringLiteral("other-window");
@@ -253,10 +235,10 @@ void TestDatabaseBackup::sqliteCopyIsConsistentWhileAnotherConnectionWrites()
     QVERIFY2(commitsDuringCopy > 3, "the copy should take several steps");
     QCOMPARE(result.fileName, QStringLiteral("201235957.db"));
     QCOMPARE(QFileInfo(result.filePath).absolutePath(), depot.filePath(QStringLiteral("Backup")));
-    QCOMPARE(sqliteValue(result.filePath, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-    QCOMPARE(sqliteValue(result.filePath, fingerprint), before);
-    QCOMPARE(sqliteValue(result.filePath, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
-    QCOMPARE(sqliteValue(database, QStringLiteral("SELECT count(*) FROM TX_Order WHERE BH = 'during'")),
+    QCOMPARE(SQLiteFileValue(result.filePath, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    QCOMPARE(SQLiteFileValue(result.filePath, fingerprint), before);
+    QCOMPARE(SQLiteFileValue(result.filePath, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+    QCOMPARE(SQLiteFileValue(database, QStringLiteral("SELECT count(*) FROM TX_Order WHERE BH = 'during'")),
              QString::number(commitsDuringCopy));
     QCOMPARE(backupFolder(), QStringList{QStringLiteral("201235957.db")});
 }
