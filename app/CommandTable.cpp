@@ -1,8 +1,10 @@
 #include "CommandTable.h"
 
+#include "Backup.h"
 #include "Chengheng.h"
 #include "DocManage.h"
 #include "DocPrint.h"
+#include "Restore.h"
 
 namespace {
 
@@ -24,8 +26,8 @@ const QList<MenuPopup> &MainMenu()
     using M = OpenMode;
     static const QList<MenuPopup> menu{
         {QStringLiteral("系统维护(&S)"),
-         {{32820, QStringLiteral("数据备份(&B)"), M::Modal, {}},
-          {32821, QStringLiteral("数据恢复(&R)"), M::Modal, {}},
+         {{32820, QStringLiteral("数据备份(&B)"), M::Modal, windowOf<CBackup>()},
+          {32821, QStringLiteral("数据恢复(&R)"), M::Modal, windowOf<CRestore>()},
           separator(),
           {ExitCommand, QStringLiteral("退出系统(&Q)"), M::Modal, {}}}},
         {QStringLiteral("基础数据(&B)"),

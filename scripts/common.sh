@@ -12,6 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   libzip-dev libpugixml-dev
+  libsqlite3-dev postgresql-client
   fonts-noto-cjk
 )
 

@@ -10,6 +10,7 @@
 #include "TestMain.h"
 #include "TovixApp.h"
 #include "TovixDlg.h"
+#include "WhenModalShows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,21 +23,6 @@
 #include <QTimer>
 
 namespace {
-
-// Calls act on the modal dialog of type T as soon as it shows.
-template <typename T>
-void whenModalShows(std::function<void(T *)> act)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start(10);
-}
 
 QStringList menuOutline(QMenuBar *bar)
 {
