@@ -30,6 +30,7 @@ display=":$((150 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1366x768x24 >/dev/null 2>&1 &
 sleep 1
 export DISPLAY=$display
+unset QT_QPA_PLATFORM # the test runs set offscreen; this one needs the virtual display
 mkdir "$work/elsewhere"
 (cd "$work/elsewhere" && TOVIX_DEPOT="$work/depot" exec "$prefix/bin/tovix") >/dev/null 2>&1 &
 wait_window() {
