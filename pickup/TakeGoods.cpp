@@ -38,8 +38,8 @@ CTakeGoods::CTakeGoods(QWidget *parent)
     m_Form.Build(this);
     setFixedSize(size());
     CentreOnScreen(this, parent);
-    OnInitDialog();
     connectControls();
+    OnInitDialog();
 }
 
 CTakeGoods::~CTakeGoods() = default;
@@ -68,8 +68,9 @@ void CTakeGoods::connectControls()
     connect(m_Form.unlockButton, &QPushButton::clicked, this, &CTakeGoods::OnUnlock);
     connect(m_Form.confirmButton, &QPushButton::clicked, this, &CTakeGoods::OnConfirm);
     connect(m_Form.exportButton, &QPushButton::clicked, this, &CTakeGoods::OnExport);
-    // Connected after the picker was filled: the state field starts empty.
-    connect(m_Form.statePicker, &QComboBox::currentTextChanged, m_Form.state, &QLineEdit::setText);
+    // Choosing a state, even the one shown, or typing one fills the state field.
+    connect(m_Form.statePicker, &QComboBox::textActivated, m_Form.state, &QLineEdit::setText);
+    connect(m_Form.statePicker->lineEdit(), &QLineEdit::textEdited, m_Form.state, &QLineEdit::setText);
     for (QLineEdit *amount : m_Form.AmountEdits())
         amount->installEventFilter(this);
 }
