@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,13 @@ const QString WaybillGone = QStringLiteral("这张运单已不在数据库中（
 const QString TakeTemplate = QStringLiteral("Template/Taketemplate.xltx");
 constexpr int FirstSheetRow = 3;
 constexpr int ExportedColumns = 14;
+
+bool movesToARow(const QKeyEvent &key)
+{
+    static const QList<int> keys{Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
+                                 Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
+    return !key.isAutoRepeat() && keys.contains(key.key());
+}
 
 } // namespace
 
@@ -73,6 +81,7 @@ void CTakeGoods::connectControls()
     connect(m_Form.statePicker->lineEdit(), &QLineEdit::textEdited, m_Form.state, &QLineEdit::setText);
     for (QLineEdit *amount : m_Form.AmountEdits())
         amount->installEventFilter(this);
+    m_Form.list->installEventFilter(this);
 }
 
 bool CTakeGoods::eventFilter(QObject *watched, QEvent *event)
@@ -81,13 +90,15 @@ bool CTakeGoods::eventFilter(QObject *watched, QEvent *event)
         if (auto *amount = qobject_cast<QLineEdit *>(watched))
             amount->setText(FormatAmount(amount->text()));
     }
+    // A clerk at the keyboard chooses a waybill by moving to its row.
+    if (watched == m_Form.list && event->type() == QEvent::KeyRelease
+        && movesToARow(*static_cast<QKeyEvent *>(event)))
+        OnClickList();
     return QDialog::eventFilter(watched, event);
 }
 
-PickupFilter CTakeGoods::currentFilter()
+PickupFilter CTakeGoods::currentFilter() const
 {
-    for (QDateEdit *picker : {m_Form.firstDay, m_Form.lastDay})
-        picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     return {m_Form.destination->currentText(), m_Form.receiver->text(),  m_Form.number->text(),
             m_Form.stateFilter->currentText(), m_Form.firstDay->date(), m_Form.lastDay->date()};
 }

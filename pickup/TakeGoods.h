@@ -28,7 +28,8 @@ public:
     void OnInitDialog();
     // Lists the waybills the filters choose, with their totals.
     void OnQuery();
-    // Loads the clicked waybill into the locked edit group.
+    // Loads the clicked waybill, or the one moved to with the keyboard, into
+    // the locked edit group.
     void OnClickList();
     // Unlocks the edit group.
     void OnUnlock();
@@ -43,7 +44,7 @@ protected:
 private:
     void loadChoiceList(QComboBox *box, const LookupList &list);
     void connectControls();
-    PickupFilter currentFilter();
+    PickupFilter currentFilter() const;
     void showRows(const QList<QStringList> &rows);
     void showTotals(const QList<QStringList> &rows);
     void setEditGroupEnabled(bool enabled);

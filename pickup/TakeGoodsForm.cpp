@@ -51,6 +51,7 @@ QDateEdit *datePicker(DialogBuilder &b, int id, int x)
 {
     auto *picker = b.place(new QDateEdit(QDate::currentDate()), id, x, 9, 55, 15);
     picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     return picker;
 }
 

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void failingWriteShowsTheDatabaseError_data();
     void failingWriteShowsTheDatabaseError();
     void clickBesideTheRowsKeepsTheGroup();
+    void keyboardChoosesAWaybill();
     void amountFieldsFormatWhenLeft_data();
     void amountFieldsFormatWhenLeft();
     void statePickerFillsTheStateField();
@@ -245,6 +246,25 @@ void TestTakeGoodsPickup::clickBesideTheRowsKeepsTheGroup()
     // That click chose no waybill to write to.
     PressButton(&dialog, ConfirmButton);
     QCOMPARE(messages.texts(), QStringList{NothingClicked});
+}
+
+void TestTakeGoodsPickup::keyboardChoosesAWaybill()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    listWaybills(&dialog);
+    CListCtrlCn *list = ResultListOf(&dialog);
+    QVERIFY(FocusControl(list));
+    const QStringList listed = ListedNumbers(&dialog);
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(TextOf(&dialog, FreightEdit), listed.first() == "A" ? QStringLiteral("12.5") : QStringLiteral("20.00"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(TextOf(&dialog, FreightEdit), listed.last() == "A" ? QStringLiteral("12.5") : QStringLiteral("20.00"));
+    PressButton(&dialog, UnlockButton);
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.texts(), QStringList{Saved});
 }
 
 void TestTakeGoodsPickup::amountFieldsFormatWhenLeft_data()

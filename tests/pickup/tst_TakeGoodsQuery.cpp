@@ -117,8 +117,10 @@ void TestTakeGoodsQuery::opensWithFilledBoxesAndNoQuery()
     QCOMPARE(EditGroupState(&dialog), QStringLiteral("locked"));
     QCOMPARE(EditGroupTexts(&dialog), QStringList(9));
     QVERIFY(ControlOf<QComboBox>(&dialog, StatePickerBox)->isEnabled());
-    QCOMPARE(ControlOf<QDateEdit>(&dialog, FirstDayPicker)->date(), QDate::currentDate());
-    QCOMPARE(ControlOf<QDateEdit>(&dialog, LastDayPicker)->date(), QDate::currentDate());
+    // Both pickers show today as the query reads it.
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    QCOMPARE(ControlOf<QDateEdit>(&dialog, FirstDayPicker)->text(), today);
+    QCOMPARE(ControlOf<QDateEdit>(&dialog, LastDayPicker)->text(), today);
     // A new depot's states: the one read last comes first.
     QCOMPARE(TextOf(&dialog, StateFilterBox), QStringLiteral("已取货"));
     QCOMPARE(TextOf(&dialog, StatePickerBox), QStringLiteral("已取货"));
@@ -192,8 +194,6 @@ void TestTakeGoodsQuery::choosesWaybillsByTheFilters()
     QCOMPARE(numbers, listed);
     QCOMPARE(exportEnabled(&dialog), !listed.isEmpty());
     QCOMPARE(messages.count(), 0);
-    // From the first query on, the pickers show the dates as the query reads them.
-    QCOMPARE(ControlOf<QDateEdit>(&dialog, FirstDayPicker)->text(), QStringLiteral("2024-03-05"));
 }
 
 void TestTakeGoodsQuery::listsEveryColumnOfAWaybill()
