@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -102,6 +103,7 @@ void TestTakeGoodsQuery::standsAsItsTemplate()
         QCOMPARE(list->Header()->sectionSize(column), widths.at(column));
     }
     QVERIFY(list->showGrid());
+    QCOMPARE(list->verticalHeader()->defaultSectionSize(), 20);
 }
 
 void TestTakeGoodsQuery::opensWithFilledBoxesAndNoQuery()

@@ -7,6 +7,7 @@
 #include "ConfigFile.h"
 #include "DocPrint.h"
 #include "Login.h"
+#include "TakeGoods.h"
 #include "TovixDlg.h"
 
 #include <QApplication>
@@ -53,5 +54,8 @@ int main(int argc, char *argv[])
 
     CDocPrint waybill;
     save(waybill, dir, QStringLiteral("waybill"));
+
+    CTakeGoods pickup;
+    save(pickup, dir, QStringLiteral("pickup"));
     return 0;
 }
