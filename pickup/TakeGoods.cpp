@@ -23,6 +23,8 @@ namespace {
 
 const QString NoticeTitle = QStringLiteral("提示：");
 const QString WaybillGone = QStringLiteral("这张运单已不在数据库中（可能已被删除），请重新查询。");
+const QString NothingClicked = QStringLiteral("没有修改任何数据：请先在列表中点选要修改的运单。");
+const QString NothingWritten = QStringLiteral("没有修改任何数据：这张运单已不在数据库中（可能已被删除）。");
 
 // Where the export puts the list: the workbook template below the depot
 // folder, list row 0 on sheet row 3, list columns 0 to 13 (all but the ID).
@@ -162,8 +164,7 @@ void CTakeGoods::OnUnlock()
 void CTakeGoods::OnConfirm()
 {
     if (m_SelectedId <= 0) {
-        ShowMessage(this, QStringLiteral("没有修改任何数据：请先在列表中点选要修改的运单。"), NoticeTitle,
-                    MessageIcon::Warning);
+        ShowMessage(this, NothingClicked, NoticeTitle, MessageIcon::Warning);
         return;
     }
     switch (SavePickup(m_Conn, m_SelectedId, editedRecord())) {
@@ -171,8 +172,7 @@ void CTakeGoods::OnConfirm()
         // The user has been told why; the fields stay open for another try.
         return;
     case PickupSaved::NoSuchWaybill:
-        ShowMessage(this, QStringLiteral("没有修改任何数据：这张运单已不在数据库中（可能已被删除）。"), NoticeTitle,
-                    MessageIcon::Warning);
+        ShowMessage(this, NothingWritten, NoticeTitle, MessageIcon::Warning);
         break;
     case PickupSaved::Written:
         ShowMessage(this, QStringLiteral("数据修改成功!"), NoticeTitle, MessageIcon::Warning);

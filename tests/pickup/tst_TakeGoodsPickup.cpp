@@ -77,7 +77,8 @@ private Q_SLOTS:
     void recordsThePickup_data() { AddStoreRows(); }
     void recordsThePickup();
     void writeWithoutClickChangesNothing();
-    void clickOnADeletedWaybillClearsTheFields();
+    void clickThatLoadsNothingClearsTheFields_data();
+    void clickThatLoadsNothingClearsTheFields();
     void writeToADeletedWaybillChangesNothing();
     void failingWriteShowsTheDatabaseError_data();
     void failingWriteShowsTheDatabaseError();
@@ -157,8 +158,21 @@ void TestTakeGoodsPickup::writeWithoutClickChangesNothing()
     QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
 }
 
-void TestTakeGoodsPickup::clickOnADeletedWaybillClearsTheFields()
+void TestTakeGoodsPickup::clickThatLoadsNothingClearsTheFields_data()
 {
+    QTest::addColumn<QString>("breaking");
+    QTest::addColumn<QString>("mending");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("waybill deleted meanwhile") << "DELETE FROM TX_Order WHERE BH='B'" << "" << WaybillGone;
+    QTest::newRow("failing query") << "ALTER TABLE TX_Order RENAME TO TX_Gone"
+                                   << "ALTER TABLE TX_Gone RENAME TO TX_Order" << "";
+}
+
+void TestTakeGoodsPickup::clickThatLoadsNothingClearsTheFields()
+{
+    QFETCH(QString, breaking);
+    QFETCH(QString, mending);
+    QFETCH(QString, message);
     TempDepot depot;
     QVERIFY(depot.execute(pickupFixture()));
     MessageRecorder messages;
@@ -166,12 +180,18 @@ void TestTakeGoodsPickup::clickOnADeletedWaybillClearsTheFields()
     listWaybills(&dialog);
     ClickListedWaybill(&dialog, "A");
     QCOMPARE(TextOf(&dialog, FreightEdit), QStringLiteral("12.5"));
-    QVERIFY(depot.execute({"DELETE FROM TX_Order WHERE BH='B'"}));
+    QVERIFY(depot.execute({breaking}));
     ClickListedWaybill(&dialog, "B");
-    QCOMPARE(messages.texts(), QStringList{WaybillGone});
+    QCOMPARE(messages.count(), 1);
+    if (message.isEmpty())
+        QCOMPARE(messages.last().title, QStringLiteral("错误"));
+    else
+        QCOMPARE(messages.last().text, message);
     QCOMPARE(EditGroupTexts(&dialog), QStringList(9));
 
     // Nothing of A is left to be written anywhere.
+    if (!mending.isEmpty())
+        QVERIFY(depot.execute({mending}));
     const QStringList before = storedPickup("A");
     PressButton(&dialog, UnlockButton);
     SetFieldText(&dialog, FreightEdit, "99.00");
