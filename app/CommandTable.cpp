@@ -5,6 +5,7 @@
 #include "DocManage.h"
 #include "DocPrint.h"
 #include "Restore.h"
+#include "TakeGoods.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ const QList<MenuPopup> &MainMenu()
           {32795, QStringLiteral("货物清单(&O)"), M::Modeless, {}},
           separator(),
           {32806, QStringLiteral("单据维护(&M)"), M::Modeless, windowOf<CDocManage>()},
-          {32839, QStringLiteral("提货管理(&T)"), M::Modeless, {}}}},
+          {32839, QStringLiteral("提货管理(&T)"), M::Modeless, windowOf<CTakeGoods>()}}},
         {QStringLiteral("软件帮助(&H)"),
          {{32818, QStringLiteral("关于澄衡物流(&A)"), M::Modal, windowOf<CChengheng>()}}},
     };

@@ -8,6 +8,7 @@
 #include "DocManage.h"
 #include "DocPrint.h"
 #include "Login.h"
+#include "TakeGoods.h"
 #include "TovixDlg.h"
 
 #include <QApplication>
@@ -57,5 +58,7 @@ int main(int argc, char *argv[])
 
     CDocManage maintenance;
     save(maintenance, dir, QStringLiteral("maintenance"));
+    CTakeGoods pickup;
+    save(pickup, dir, QStringLiteral("pickup"));
     return 0;
 }

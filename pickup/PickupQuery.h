@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class AdoConn;
+
+// The columns of the pickup list, in the order the list shows them.
+namespace PickupColumn {
+enum : int {
+    Receiver,          // SHR
+    ReceiverPhone,     // SHRDH
+    GoodsName,         // GGMC
+    Number,            // BH
+    Pieces,            // JS
+    Freight,           // YF
+    FreightReceived,   // YF1
+    PayMethod,         // FKFS
+    Collected,         // DS
+    CollectedReceived, // DS1
+    Advanced,          // DF
+    AdvancedReceived,  // DF1
+    Remarks,           // BZ
+    PickupState,       // ONOFF
+    Id,                // ID
+    Count
+};
+} // namespace PickupColumn
+
+// The TX_Order column of each list column, in list order.
+const QStringList &PickupListColumns();
+
+// Which waybills the pickup window lists: those of one destination saved
+// between two days and in one pickup state, optionally of one receiver
+// and/or with one number. Texts are compared exactly as typed, untrimmed;
+// an empty destination or state matches only the empty text.
+struct PickupFilter {
+    QString destination;
+    QString receiver;
+    QString number;
+    QString state;
+    QDate firstDay;
+    QDate lastDay;
+};
+
+// The query for the filter: receiver and number take part when they are not
+// empty (a single blank counts).
+QString PickupQuerySql(const PickupFilter &filter);
+
+// The listed waybills in the order the database gives them, each row in
+// list column order.
+bool QueryPickupList(AdoConn &conn, const PickupFilter &filter, QList<QStringList> *rows);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "OrderRecord.h"
+
+#include <QString>
+
+class AdoConn;
+
+// How recording a pickup ended: written, no waybill with that ID any more
+// (nothing changed), or failed (the user has been told why).
+enum class PickupSaved { Written, NoSuchWaybill, Failed };
+
+// The statement that writes the pickup fields of record (freight, payment
+// method, collection, advance, remark, state and what was received) into
+// the waybill with that ID.
+QString PickupUpdateSql(int id, const OrderRecord &record);
+
+PickupSaved SavePickup(AdoConn &conn, int id, const OrderRecord &record);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The sums over the listed waybills of what was charged and of what was
+// actually received.
+struct PickupTotals {
+    double freight = 0;
+    double collected = 0;
+    double advanced = 0;
+    double freightReceived = 0;
+    double collectedReceived = 0;
+    double advancedReceived = 0;
+};
+
+// Sums rows in pickup list column order. Each cell counts with the decimal
+// number it starts with; a cell that starts with none counts 0.
+PickupTotals SumPickupRows(const QList<QStringList> &rows);
+
+// "运费合计：…" with the charged sums, tab-separated.
+QString ChargedTotalsLine(const PickupTotals &totals);
+// "实收合计：…" three times, with the received sums.
+QString ReceivedTotalsLine(const PickupTotals &totals);

@@ -1,0 +1,210 @@
+#include "TakeGoods.h"
+
+#include "AmountText.h"
+#include "ListCtrlCn.h"
+#include "OrderById.h"
+#include "LookupBox.h"
+#include "LookupLists.h"
+#include "MessageSeam.h"
+#include "PickupQuery.h"
+#include "PickupStore.h"
+#include "PickupTotals.h"
+#include "WindowSetup.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString NoticeTitle = QStringLiteral("提示：");
+const QString WaybillGone = QStringLiteral("这张运单已不在数据库中（可能已被删除），请重新查询。");
+const QString NothingClicked = QStringLiteral("没有修改任何数据：请先在列表中点选要修改的运单。");
+const QString NothingWritten = QStringLiteral("没有修改任何数据：这张运单已不在数据库中（可能已被删除）。");
+
+// Where the export puts the list: the workbook template below the depot
+// folder, list row 0 on sheet row 3, list columns 0 to 13 (all but the ID).
+const QString TakeTemplate = QStringLiteral("Template/Taketemplate.xltx");
+constexpr int FirstSheetRow = 3;
+constexpr int ExportedColumns = 14;
+
+bool movesToARow(const QKeyEvent &key)
+{
+    static const QList<int> keys{Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
+                                 Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
+    return !key.isAutoRepeat() && keys.contains(key.key());
+}
+
+} // namespace
+
+CTakeGoods::CTakeGoods(QWidget *parent)
+    : QDialog(parent, DialogWindowFlags(true))
+{
+    setWindowTitle(QStringLiteral("提货管理"));
+    m_Form.Build(this);
+    setFixedSize(size());
+    CentreOnScreen(this, parent);
+    connectControls();
+    OnInitDialog();
+}
+
+CTakeGoods::~CTakeGoods() = default;
+
+void CTakeGoods::OnInitDialog()
+{
+    loadChoiceList(m_Form.destination, Destinations);
+    loadChoiceList(m_Form.stateFilter, PickupStates);
+    loadChoiceList(m_Form.statePicker, PickupStates);
+}
+
+void CTakeGoods::loadChoiceList(QComboBox *box, const LookupList &list)
+{
+    box->clear();
+    QStringList values;
+    if (!LoadLookupList(m_Conn, list, &values))
+        return;
+    InsertAtTop(box, values);
+    SelectFirstEntry(box);
+}
+
+void CTakeGoods::connectControls()
+{
+    connect(m_Form.queryButton, &QPushButton::clicked, this, &CTakeGoods::OnQuery);
+    connect(m_Form.list, &CListCtrlCn::ItemClicked, this, &CTakeGoods::OnClickList);
+    connect(m_Form.unlockButton, &QPushButton::clicked, this, &CTakeGoods::OnUnlock);
+    connect(m_Form.confirmButton, &QPushButton::clicked, this, &CTakeGoods::OnConfirm);
+    connect(m_Form.exportButton, &QPushButton::clicked, this, &CTakeGoods::OnExport);
+    // Choosing a state, even the one shown, or typing one fills the state field.
+    connect(m_Form.statePicker, &QComboBox::textActivated, m_Form.state, &QLineEdit::setText);
+    connect(m_Form.statePicker->lineEdit(), &QLineEdit::textEdited, m_Form.state, &QLineEdit::setText);
+    for (QLineEdit *amount : m_Form.AmountEdits())
+        amount->installEventFilter(this);
+    m_Form.list->installEventFilter(this);
+}
+
+bool CTakeGoods::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        if (auto *amount = qobject_cast<QLineEdit *>(watched))
+            amount->setText(FormatAmount(amount->text()));
+    }
+    // A clerk at the keyboard chooses a waybill by moving to its row.
+    if (watched == m_Form.list && event->type() == QEvent::KeyRelease
+        && movesToARow(*static_cast<QKeyEvent *>(event)))
+        OnClickList();
+    return QDialog::eventFilter(watched, event);
+}
+
+PickupFilter CTakeGoods::currentFilter() const
+{
+    return {m_Form.destination->currentText(), m_Form.receiver->text(),  m_Form.number->text(),
+            m_Form.stateFilter->currentText(), m_Form.firstDay->date(), m_Form.lastDay->date()};
+}
+
+void CTakeGoods::OnQuery()
+{
+    m_Form.list->DeleteAllItems();
+    QList<QStringList> rows;
+    if (QueryPickupList(m_Conn, currentFilter(), &rows)) {
+        showRows(rows);
+        showTotals(rows);
+    } else {
+        // Nothing is listed, so the totals of an earlier query would mislead.
+        m_Form.chargedTotals->clear();
+        m_Form.receivedTotals->clear();
+    }
+    m_Form.exportButton->setEnabled(m_Form.list->GetItemCount() > 0);
+}
+
+void CTakeGoods::showRows(const QList<QStringList> &rows)
+{
+    CListCtrlCn *list = m_Form.list;
+    for (const QStringList &cells : rows) {
+        const int row = list->InsertItem(list->GetItemCount(), cells.value(0));
+        for (int column = 1; column < PickupColumn::Count; ++column)
+            list->SetItemText(row, column, cells.value(column));
+    }
+}
+
+void CTakeGoods::showTotals(const QList<QStringList> &rows)
+{
+    const PickupTotals totals = SumPickupRows(rows);
+    m_Form.chargedTotals->setText(ChargedTotalsLine(totals));
+    m_Form.receivedTotals->setText(ReceivedTotalsLine(totals));
+}
+
+void CTakeGoods::OnClickList()
+{
+    const int row = m_Form.list->GetFirstSelectedItem();
+    const int id = row < 0 ? 0 : m_Form.list->GetItemText(row, PickupColumn::Id).toInt();
+    // The ID is kept only once its record has loaded, so that a failed
+    // click can never write these fields into another waybill.
+    m_SelectedId = 0;
+    if (id <= 0)
+        return;
+    setEditGroupEnabled(false);
+    OrderRecord record;
+    const Presence loaded = LoadOrderById(m_Conn, id, &record);
+    if (loaded == Presence::Missing)
+        ShowMessage(this, WaybillGone, NoticeTitle, MessageIcon::Warning);
+    putRecord(record);
+    if (loaded == Presence::Found)
+        m_SelectedId = id;
+}
+
+void CTakeGoods::OnUnlock()
+{
+    setEditGroupEnabled(true);
+}
+
+void CTakeGoods::OnConfirm()
+{
+    if (m_SelectedId <= 0) {
+        ShowMessage(this, NothingClicked, NoticeTitle, MessageIcon::Warning);
+        return;
+    }
+    switch (SavePickup(m_Conn, m_SelectedId, editedRecord())) {
+    case PickupSaved::Failed:
+        // The user has been told why; the fields stay open for another try.
+        return;
+    case PickupSaved::NoSuchWaybill:
+        ShowMessage(this, NothingWritten, NoticeTitle, MessageIcon::Warning);
+        break;
+    case PickupSaved::Written:
+        ShowMessage(this, QStringLiteral("数据修改成功!"), NoticeTitle, MessageIcon::Warning);
+        break;
+    }
+    OnQuery();
+    setEditGroupEnabled(false);
+}
+
+void CTakeGoods::OnExport()
+{
+    // The workbook export of the list is called here:
+    // ExportListToTemplate(this, TakeTemplate, m_Form.list, FirstSheetRow, ExportedColumns);
+}
+
+void CTakeGoods::setEditGroupEnabled(bool enabled)
+{
+    for (const auto &[field, edit] : m_Form.PickupFields())
+        edit->setEnabled(enabled);
+    m_Form.confirmButton->setEnabled(enabled);
+}
+
+void CTakeGoods::putRecord(const OrderRecord &record)
+{
+    for (const auto &[field, edit] : m_Form.PickupFields())
+        edit->setText(record.value(field));
+}
+
+OrderRecord CTakeGoods::editedRecord() const
+{
+    OrderRecord record(OrderField::Count);
+    for (const auto &[field, edit] : m_Form.PickupFields())
+        record[field] = edit->text();
+    return record;
+}

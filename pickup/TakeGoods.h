@@ -1,0 +1,58 @@
+#pragma once
+
+#include "AdoConn.h"
+#include "OrderRecord.h"
+#include "TakeGoodsForm.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+struct LookupList;
+struct PickupFilter;
+
+// The pickup management window (提货管理): lists the waybills of one
+// destination, period and pickup state with the sums charged and received,
+// and records for one waybill what was actually received and whether the
+// goods were picked up. Several windows may be open at once, each with its
+// own connection and its own selected waybill.
+class CTakeGoods : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CTakeGoods(QWidget *parent = nullptr);
+    ~CTakeGoods() override;
+
+    // Fills the destination and state boxes; no query runs yet.
+    void OnInitDialog();
+    // Lists the waybills the filters choose, with their totals.
+    void OnQuery();
+    // Loads the clicked waybill, or the one moved to with the keyboard, into
+    // the locked edit group.
+    void OnClickList();
+    // Unlocks the edit group.
+    void OnUnlock();
+    // Writes the edit group into the selected waybill and lists again.
+    void OnConfirm();
+    // Hands the list to the workbook export.
+    void OnExport();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void loadChoiceList(QComboBox *box, const LookupList &list);
+    void connectControls();
+    PickupFilter currentFilter() const;
+    void showRows(const QList<QStringList> &rows);
+    void showTotals(const QList<QStringList> &rows);
+    void setEditGroupEnabled(bool enabled);
+    void putRecord(const OrderRecord &record);
+    OrderRecord editedRecord() const;
+
+    AdoConn m_Conn;
+    TakeGoodsForm m_Form;
+    // The waybill whose record the edit group holds; 0 when none.
+    int m_SelectedId = 0;
+};

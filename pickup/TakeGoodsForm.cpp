@@ -1,0 +1,161 @@
+#include "TakeGoodsForm.h"
+
+#include "DialogBuilder.h"
+#include "ListCtrlCn.h"
+#include "LookupBox.h"
+#include "OrderRecord.h"
+#include "PickupQuery.h"
+#include "WindowSetup.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int DialogWidth = 672;
+constexpr int DialogHeight = 363;
+constexpr int FontPoints = 8;
+constexpr int LabelWidth = 41;
+constexpr int LabelHeight = 8;
+constexpr int FieldHeight = 14;
+constexpr int AmountWidth = 73;
+// A drop-down box's template height includes its open list; on the dialog
+// it stands as high as an edit field.
+constexpr int BoxHeight = 14;
+// Every row of the list is this many pixels high.
+constexpr int RowHeight = 20;
+
+struct ListColumn {
+    const char *heading;
+    int width;
+};
+
+constexpr ListColumn ListColumns[PickupColumn::Count] = {
+    {"单位/姓名", 90}, {"联系电话", 90}, {"货物名称", 90}, {"编号", 120},    {"件数", 70},
+    {"运费", 70},      {"实收运费", 90}, {"付款方式", 90}, {"代收货款", 90}, {"实际代收", 90},
+    {"垫付货款", 90},  {"实际垫付", 90}, {"备注", 150},    {"是否取货", 90}, {"ID", 40},
+};
+
+QComboBox *lookupBox(DialogBuilder &b, int id, int x, int y, int w)
+{
+    QComboBox *box = b.comboBox(id, x, y, w, BoxHeight, true);
+    MakeLookupBox(box);
+    return box;
+}
+
+QDateEdit *datePicker(DialogBuilder &b, int id, int x)
+{
+    auto *picker = b.place(new QDateEdit(QDate::currentDate()), id, x, 9, 55, 15);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return picker;
+}
+
+// A field of the edit group with its label in front, locked until unlocked.
+QLineEdit *groupField(DialogBuilder &b, const QString &caption, int labelX, int id, int x, int y, int width,
+                      int labelId = 0)
+{
+    b.label(caption, labelX, y + 3, LabelWidth, LabelHeight, labelId);
+    QLineEdit *field = b.edit(id, x, y, width, FieldHeight);
+    field->setEnabled(false);
+    return field;
+}
+
+} // namespace
+
+void TakeGoodsForm::Build(QDialog *dialog)
+{
+    DialogBuilder b(dialog, FontPoints, DialogWidth, DialogHeight);
+    buildFilters(b);
+    buildList(b);
+    buildEditGroup(b);
+    buildTotalsAndButtons(b);
+    setTabOrder();
+}
+
+void TakeGoodsForm::buildFilters(DialogBuilder &b)
+{
+    b.label(QStringLiteral("日期范围:"), 7, 12, 36, 8);
+    firstDay = datePicker(b, FirstDayPicker, 47);
+    b.label(QStringLiteral("至"), 109, 12, 9, 8);
+    lastDay = datePicker(b, LastDayPicker, 123);
+    b.label(QStringLiteral("发往:"), 183, 12, 20, 8);
+    destination = lookupBox(b, DestinationBox, 207, 10, 41);
+    b.label(QStringLiteral("单位/姓名:"), 255, 12, 38, 8);
+    receiver = b.edit(ReceiverEdit, 297, 9, 54, FieldHeight);
+    b.label(QStringLiteral("编号:"), 357, 12, 20, 8);
+    number = b.edit(NumberEdit, 381, 9, 54, FieldHeight);
+    b.label(QStringLiteral("是否取货："), 442, 12, LabelWidth, LabelHeight);
+    stateFilter = lookupBox(b, StateFilterBox, 484, 10, 75);
+    queryButton = b.button(QueryButton, QStringLiteral("查询(&S)"), 567, 7, 39, 18);
+    unlockButton = b.button(UnlockButton, QStringLiteral("提货状态(&T)"), 614, 7, 51, 18);
+}
+
+void TakeGoodsForm::buildList(DialogBuilder &b)
+{
+    list = b.place(new CListCtrlCn, ResultList, 7, 28, 658, 233);
+    for (int column = 0; column < PickupColumn::Count; ++column) {
+        const ListColumn &c = ListColumns[column];
+        list->InsertColumn(column, QString::fromUtf8(c.heading), Qt::AlignCenter, c.width);
+    }
+    list->SetExtendedStyle(CListCtrlCn::GridLines | CListCtrlCn::FullRowSelect);
+    list->SetRowHeight(RowHeight);
+}
+
+void TakeGoodsForm::buildEditGroup(DialogBuilder &b)
+{
+    constexpr int y1 = 281;
+    constexpr int y2 = 305;
+    b.group(QStringLiteral("款项状态"), 7, 266, 658, 91);
+    freight = groupField(b, QStringLiteral("运　　费："), 20, FreightEdit, 64, y1, AmountWidth);
+    freightReceived = groupField(b, QStringLiteral("实收运费："), 149, FreightReceivedEdit, 193, y1, AmountWidth);
+    payMethod = groupField(b, QStringLiteral("付款方式："), 279, PayMethodEdit, 324, y1, AmountWidth);
+    collected = groupField(b, QStringLiteral("代收货款："), 407, CollectedEdit, 451, y1, AmountWidth);
+    collectedReceived = groupField(b, QStringLiteral("实际代收："), 536, CollectedReceivedEdit, 580, y1, AmountWidth);
+    advanced = groupField(b, QStringLiteral("垫付货款："), 20, AdvancedEdit, 64, y2, AmountWidth, AdvancedLabel);
+    advancedReceived = groupField(b, QStringLiteral("实际垫付："), 150, AdvancedReceivedEdit, 194, y2, AmountWidth,
+                                  AdvancedReceivedLabel);
+    state = groupField(b, QStringLiteral("是否取货："), 279, StateEdit, 324, y2, 35, StateLabel);
+    statePicker = lookupBox(b, StatePickerBox, 360, y2, 37);
+    remarks = groupField(b, QStringLiteral("备注信息："), 407, RemarksEdit, 452, y2, 201, RemarksLabel);
+}
+
+void TakeGoodsForm::buildTotalsAndButtons(DialogBuilder &b)
+{
+    chargedTotals = b.label(QString(), 20, 327, 296, 8, ChargedTotalsLabel);
+    receivedTotals = b.label(QString(), 20, 339, 296, 8, ReceivedTotalsLabel);
+    exportButton = b.button(ExportButton, QStringLiteral("导出到Excel(&O)"), 485, 329, 73, 18);
+    exportButton->setEnabled(false);
+    confirmButton = b.button(ConfirmButton, QStringLiteral("确认修改(&M)"), 580, 329, 73, 18);
+    confirmButton->setEnabled(false);
+}
+
+void TakeGoodsForm::setTabOrder()
+{
+    SetTabOrder({firstDay, lastDay, destination, receiver, number, stateFilter, queryButton, unlockButton, list,
+                 freight, freightReceived, payMethod, collected, collectedReceived, advanced, advancedReceived, state,
+                 statePicker, remarks, exportButton, confirmButton});
+}
+
+QList<std::pair<int, QLineEdit *>> TakeGoodsForm::PickupFields() const
+{
+    using namespace OrderField;
+    return {{Freight, freight},
+            {FreightReceived, freightReceived},
+            {PayMethod, payMethod},
+            {Collected, collected},
+            {CollectedReceived, collectedReceived},
+            {Advanced, advanced},
+            {AdvancedReceived, advancedReceived},
+            {PickupState, state},
+            {Remarks, remarks}};
+}
+
+QList<QLineEdit *> TakeGoodsForm::AmountEdits() const
+{
+    return {freight, freightReceived, collected, collectedReceived, advanced, advancedReceived};
+}

@@ -1,0 +1,106 @@
+#include "PickupFixture.h"
+
+#include "ControlInput.h"
+#include "ControlOf.h"
+#include "ListCtrlCn.h"
+#include "PickupQuery.h"
+#include "SqlText.h"
+#include "TakeGoodsForm.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using enum TakeGoodsForm::Id;
+
+namespace {
+
+const QList<int> EditGroup{FreightEdit,  FreightReceivedEdit,  PayMethodEdit, CollectedEdit, CollectedReceivedEdit,
+                           AdvancedEdit, AdvancedReceivedEdit, StateEdit,     RemarksEdit};
+
+} // namespace
+
+QString WaybillInsert(const QString &number, const QHash<QString, QString> &columns)
+{
+    QHash<QString, QString> values{
+        {"BH", number},      {"FW", "北京"},     {"SHR", "张三"},  {"SHRDH", "138"},   {"GGMC", "日用百货"},
+        {"JS", "1"},         {"YF", "10.00"},    {"YF1", ""},      {"FKFS", "现付"},   {"DS", "0.00"},
+        {"DS1", ""},         {"DF", "0.00"},     {"DF1", ""},      {"BZ", ""},         {"ONOFF", "未取货"},
+        {"WDATE", "2024-03-05 10:00:00"}};
+    values.insert(columns);
+    QStringList names;
+    QStringList literals;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        names << it.key();
+        literals << SqlQuoted(it.value());
+    }
+    return QStringLiteral("INSERT INTO TX_Order(%1) VALUES(%2)")
+        .arg(names.join(QLatin1Char(',')), literals.join(QLatin1Char(',')));
+}
+
+CListCtrlCn *ResultListOf(QWidget *window)
+{
+    return ControlOf<CListCtrlCn>(window, ResultList);
+}
+
+void QueryPickups(QWidget *window, const QString &state, const QDate &first, const QDate &last)
+{
+    ControlOf<QDateEdit>(window, FirstDayPicker)->setDate(first);
+    ControlOf<QDateEdit>(window, LastDayPicker)->setDate(last);
+    SetBoxText(window, StateFilterBox, state);
+    PressButton(window, QueryButton);
+}
+
+QStringList ListedNumbers(QWidget *window)
+{
+    QStringList numbers;
+    const CListCtrlCn *list = ResultListOf(window);
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        numbers << list->GetItemText(row, PickupColumn::Number);
+    return numbers;
+}
+
+QStringList ListedRow(QWidget *window, int row)
+{
+    QStringList cells;
+    for (int column = 0; column < PickupColumn::Count; ++column)
+        cells << ResultListOf(window)->GetItemText(row, column);
+    return cells;
+}
+
+void ClickListedWaybill(QWidget *window, const QString &number)
+{
+    CListCtrlCn *list = ResultListOf(window);
+    const int row = int(ListedNumbers(window).indexOf(number));
+    QVERIFY2(row >= 0, qPrintable(number));
+    if (!window->isVisible())
+        window->show();
+    const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void PressButton(QWidget *window, int id)
+{
+    auto *button = ControlOf<QPushButton>(window, id);
+    QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+    button->click();
+}
+
+QString EditGroupState(QWidget *window)
+{
+    int enabled = ControlOf<QPushButton>(window, ConfirmButton)->isEnabled() ? 1 : 0;
+    for (int id : EditGroup)
+        enabled += ControlOf<QLineEdit>(window, id)->isEnabled() ? 1 : 0;
+    if (enabled == 0)
+        return QStringLiteral("locked");
+    return enabled == EditGroup.size() + 1 ? QStringLiteral("unlocked") : QStringLiteral("mixed");
+}
+
+QStringList EditGroupTexts(QWidget *window)
+{
+    QStringList texts;
+    for (int id : EditGroup)
+        texts << TextOf(window, id);
+    return texts;
+}

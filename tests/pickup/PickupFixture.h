@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class CListCtrlCn;
+class QWidget;
+
+// The day the pickup tests' waybills are saved on, unless they say otherwise.
+inline const QDate SaveDay(2024, 3, 5);
+
+// The statement that stores a waybill numbered number, going to 北京, saved
+// on SaveDay at 10:00:00 and not picked up yet; columns overrides any column
+// by its TX_Order name.
+QString WaybillInsert(const QString &number, const QHash<QString, QString> &columns = {});
+
+// The window's result list.
+CListCtrlCn *ResultListOf(QWidget *window);
+
+// Sets both date pickers and the filters, then presses "查询(&S)".
+void QueryPickups(QWidget *window, const QString &state, const QDate &first = SaveDay, const QDate &last = SaveDay);
+
+// The numbers of the listed waybills, in list order.
+QStringList ListedNumbers(QWidget *window);
+// The cells of one listed row.
+QStringList ListedRow(QWidget *window, int row);
+
+// Clicks the listed row of that number with the mouse.
+void ClickListedWaybill(QWidget *window, const QString &number);
+
+void PressButton(QWidget *window, int id);
+
+// "locked" when the nine fields of the edit group and "确认修改(&M)" are all
+// disabled, "unlocked" when all are enabled, else "mixed".
+QString EditGroupState(QWidget *window);
+// Their texts, in the order YF, YF1, FKFS, DS, DS1, DF, DF1, ONOFF, BZ.
+QStringList EditGroupTexts(QWidget *window);

@@ -1,0 +1,360 @@
+#include "ControlInput.h"
+#include "ControlOf.h"
+#include "DocPrint.h"
+#include "ListCtrlCn.h"
+#include "MessageRecorder.h"
+#include "PdfCapture.h"
+#include "PickupFixture.h"
+#include "PickupQuery.h"
+#include "TakeGoods.h"
+#include "TempDepot.h"
+#include "TestMain.h"
+
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using enum TakeGoodsForm::Id;
+
+namespace {
+
+const QString Saved = "数据修改成功!";
+const QString NothingClicked = "没有修改任何数据：请先在列表中点选要修改的运单。";
+const QString WaybillGone = "这张运单已不在数据库中（可能已被删除），请重新查询。";
+const QString WriteFoundNoWaybill = "没有修改任何数据：这张运单已不在数据库中（可能已被删除）。";
+const QStringList PickupColumns{"YF", "YF1", "FKFS", "DS", "DS1", "DF", "DF1", "ONOFF", "BZ"};
+
+QStringList storedPickup(const QString &number)
+{
+    return DepotRows("SELECT * FROM TX_Order WHERE BH='" + number + "'", PickupColumns).value(0);
+}
+
+// Two waybills to pick up: A with amounts as a clerk may have typed them, B plain.
+QStringList pickupFixture()
+{
+    return {WaybillInsert("A", {{"YF", "12.5"}, {"FKFS", "提付"}, {"DS", "100"}, {"DF", "0"}, {"BZ", "it's"}}),
+            WaybillInsert("B", {{"YF", "20.00"}, {"DS1", "1"}})};
+}
+
+// A window listing the fixture's waybills not yet picked up.
+void listWaybills(CTakeGoods *dialog)
+{
+    SetBoxText(dialog, DestinationBox, "北京");
+    QueryPickups(dialog, "未取货");
+    QCOMPARE(ResultListOf(dialog)->GetItemCount(), 2);
+}
+
+void typeOver(QWidget *dialog, int id, const QString &text)
+{
+    auto *field = ControlOf<QLineEdit>(dialog, id);
+    QVERIFY(FocusControl(field));
+    field->selectAll();
+    TypeText(field, text);
+}
+
+// Chooses, from the picker's drop-down list, the state it already shows.
+void chooseShownState(QWidget *dialog)
+{
+    auto *picker = ControlOf<QComboBox>(dialog, StatePickerBox);
+    QCOMPARE(picker->currentText(), QStringLiteral("已取货"));
+    picker->showPopup();
+    QTRY_VERIFY(picker->view()->isVisible());
+    QTest::keyClick(picker->view(), Qt::Key_Return);
+    QTRY_VERIFY(!picker->view()->isVisible());
+}
+
+} // namespace
+
+class TestTakeGoodsPickup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void clickLoadsTheStoredTextsLocked();
+    void recordsThePickup_data() { AddStoreRows(); }
+    void recordsThePickup();
+    void writeWithoutClickChangesNothing();
+    void clickThatLoadsNothingClearsTheFields_data();
+    void clickThatLoadsNothingClearsTheFields();
+    void writeToADeletedWaybillChangesNothing();
+    void failingWriteShowsTheDatabaseError_data();
+    void failingWriteShowsTheDatabaseError();
+    void clickBesideTheRowsKeepsTheGroup();
+    void keyboardChoosesAWaybill();
+    void amountFieldsFormatWhenLeft_data();
+    void amountFieldsFormatWhenLeft();
+    void statePickerFillsTheStateField();
+    void savedWaybillWaitsForPickup_data() { AddStoreRows(); }
+    void savedWaybillWaitsForPickup();
+};
+
+void TestTakeGoodsPickup::clickLoadsTheStoredTextsLocked()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    listWaybills(&dialog);
+    PressButton(&dialog, UnlockButton);
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
+
+    ClickListedWaybill(&dialog, "A");
+    QCOMPARE(EditGroupTexts(&dialog), QStringList({"12.5", "", "提付", "100", "", "0", "", "未取货", "it's"}));
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("locked"));
+    PressButton(&dialog, UnlockButton);
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestTakeGoodsPickup::recordsThePickup()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    PressButton(&dialog, UnlockButton);
+    SetFieldText(&dialog, FreightReceivedEdit, "12.50");
+    SetFieldText(&dialog, PayMethodEdit, "现付'");
+    SetFieldText(&dialog, CollectedReceivedEdit, "98.00");
+    SetFieldText(&dialog, AdvancedReceivedEdit, "0.00");
+    SetFieldText(&dialog, RemarksEdit, "O'Neil 代取");
+    chooseShownState(&dialog);
+    PressButton(&dialog, ConfirmButton);
+
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().text, Saved);
+    QCOMPARE(messages.last().title, QStringLiteral("提示："));
+    QCOMPARE(messages.last().icon, MessageIcon::Warning);
+    QCOMPARE(messages.last().owner, &dialog);
+    QCOMPARE(storedPickup("A"),
+             QStringList({"12.5", "12.50", "现付'", "100", "98.00", "0", "0.00", "已取货", "O'Neil 代取"}));
+    QCOMPARE(storedPickup("B"), QStringList({"20.00", "", "现付", "0.00", "1", "0.00", "", "未取货", ""}));
+    // Listed again with the same filters: A is picked up now.
+    QCOMPARE(ListedNumbers(&dialog), QStringList{"B"});
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("locked"));
+    QCOMPARE(EditGroupTexts(&dialog),
+             QStringList({"12.5", "12.50", "现付'", "100", "98.00", "0", "0.00", "已取货", "O'Neil 代取"}));
+}
+
+void TestTakeGoodsPickup::writeWithoutClickChangesNothing()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    listWaybills(&dialog);
+    const QStringList before = storedPickup("A");
+    PressButton(&dialog, UnlockButton);
+    SetFieldText(&dialog, FreightEdit, "1.00");
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.texts(), QStringList{NothingClicked});
+    QCOMPARE(storedPickup("A"), before);
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
+}
+
+void TestTakeGoodsPickup::clickThatLoadsNothingClearsTheFields_data()
+{
+    QTest::addColumn<QString>("breaking");
+    QTest::addColumn<QString>("mending");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("waybill deleted meanwhile") << "DELETE FROM TX_Order WHERE BH='B'" << "" << WaybillGone;
+    QTest::newRow("failing query") << "ALTER TABLE TX_Order RENAME TO TX_Gone"
+                                   << "ALTER TABLE TX_Gone RENAME TO TX_Order" << "";
+}
+
+void TestTakeGoodsPickup::clickThatLoadsNothingClearsTheFields()
+{
+    QFETCH(QString, breaking);
+    QFETCH(QString, mending);
+    QFETCH(QString, message);
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    QCOMPARE(TextOf(&dialog, FreightEdit), QStringLiteral("12.5"));
+    QVERIFY(depot.execute({breaking}));
+    ClickListedWaybill(&dialog, "B");
+    QCOMPARE(messages.count(), 1);
+    if (message.isEmpty())
+        QCOMPARE(messages.last().title, QStringLiteral("错误"));
+    else
+        QCOMPARE(messages.last().text, message);
+    QCOMPARE(EditGroupTexts(&dialog), QStringList(9));
+
+    // Nothing of A is left to be written anywhere.
+    if (!mending.isEmpty())
+        QVERIFY(depot.execute({mending}));
+    const QStringList before = storedPickup("A");
+    PressButton(&dialog, UnlockButton);
+    SetFieldText(&dialog, FreightEdit, "99.00");
+    messages.clear();
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.texts(), QStringList{NothingClicked});
+    QCOMPARE(storedPickup("A"), before);
+}
+
+void TestTakeGoodsPickup::writeToADeletedWaybillChangesNothing()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    PressButton(&dialog, UnlockButton);
+    QVERIFY(depot.execute({"DELETE FROM TX_Order WHERE BH='A'"}));
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.texts(), QStringList{WriteFoundNoWaybill});
+    QCOMPARE(ListedNumbers(&dialog), QStringList{"B"});
+    QCOMPARE(DepotRows("SELECT BH FROM TX_Order", {"BH"}), QList<QStringList>{{"B"}});
+}
+
+void TestTakeGoodsPickup::failingWriteShowsTheDatabaseError_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("SQLite") << "SQLite"
+                            << "CREATE TRIGGER no_x BEFORE UPDATE ON TX_Order WHEN NEW.BZ = 'x' "
+                               "BEGIN SELECT RAISE(ABORT, 'remark x refused'); END";
+    QTest::newRow("PostgreSQL") << "PostgreSQL"
+                                << "ALTER TABLE TX_Order ADD CONSTRAINT remark_x_refused CHECK (BZ <> 'x')";
+}
+
+void TestTakeGoodsPickup::failingWriteShowsTheDatabaseError()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, refusal);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(pickupFixture() << refusal));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    const QStringList before = storedPickup("A");
+    PressButton(&dialog, UnlockButton);
+    SetFieldText(&dialog, RemarksEdit, "x");
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().title, QStringLiteral("错误"));
+    QVERIFY2(messages.last().text.contains("remark"), qPrintable(messages.last().text));
+    QCOMPARE(storedPickup("A"), before);
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
+    QCOMPARE(TextOf(&dialog, RemarksEdit), QStringLiteral("x"));
+}
+
+void TestTakeGoodsPickup::clickBesideTheRowsKeepsTheGroup()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    PressButton(&dialog, UnlockButton);
+    CListCtrlCn *list = ResultListOf(&dialog);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
+    QCOMPARE(TextOf(&dialog, FreightEdit), QStringLiteral("12.5"));
+    // That click chose no waybill to write to.
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.texts(), QStringList{NothingClicked});
+}
+
+void TestTakeGoodsPickup::keyboardChoosesAWaybill()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    listWaybills(&dialog);
+    CListCtrlCn *list = ResultListOf(&dialog);
+    QVERIFY(FocusControl(list));
+    const QStringList listed = ListedNumbers(&dialog);
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(TextOf(&dialog, FreightEdit), listed.first() == "A" ? QStringLiteral("12.5") : QStringLiteral("20.00"));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(TextOf(&dialog, FreightEdit), listed.last() == "A" ? QStringLiteral("12.5") : QStringLiteral("20.00"));
+    PressButton(&dialog, UnlockButton);
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.texts(), QStringList{Saved});
+}
+
+void TestTakeGoodsPickup::amountFieldsFormatWhenLeft_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a decimal") << "12.5" << "12.50";
+    QTest::newRow("no number") << "abc" << "0.00";
+    QTest::newRow("a number and a unit") << "8元" << "8.00";
+}
+
+void TestTakeGoodsPickup::amountFieldsFormatWhenLeft()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    TempDepot depot;
+    CTakeGoods dialog;
+    dialog.show();
+    PressButton(&dialog, UnlockButton);
+    auto *query = ControlOf<QPushButton>(&dialog, QueryButton);
+    for (int id : {FreightEdit, FreightReceivedEdit, CollectedEdit, CollectedReceivedEdit, AdvancedEdit,
+                   AdvancedReceivedEdit}) {
+        typeOver(&dialog, id, typed);
+        QVERIFY(FocusControl(query));
+        QCOMPARE(TextOf(&dialog, id), shown);
+    }
+    for (int id : {PayMethodEdit, RemarksEdit, StateEdit}) {
+        typeOver(&dialog, id, typed);
+        QVERIFY(FocusControl(query));
+        QCOMPARE(TextOf(&dialog, id), typed);
+    }
+}
+
+void TestTakeGoodsPickup::statePickerFillsTheStateField()
+{
+    TempDepot depot;
+    CTakeGoods dialog;
+    dialog.show();
+    auto *picker = ControlOf<QComboBox>(&dialog, StatePickerBox);
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("locked"));
+    QVERIFY(FocusControl(picker));
+    QTest::keyClick(picker, Qt::Key_Down);
+    QCOMPARE(TextOf(&dialog, StateEdit), QStringLiteral("未取货"));
+    picker->lineEdit()->selectAll();
+    TypeText(picker->lineEdit(), "代取");
+    QCOMPARE(TextOf(&dialog, StateEdit), QStringLiteral("代取"));
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("locked"));
+}
+
+void TestTakeGoodsPickup::savedWaybillWaitsForPickup()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint entry;
+    SetBoxText(&entry, DocPrintForm::DestinationBox, "广州");
+    SetBoxText(&entry, DocPrintForm::ReceiverBox, "王五");
+    const QString number = TextOf(&entry, DocPrintForm::NumberEdit);
+    QTest::mouseClick(ControlOf<QPushButton>(&entry, DocPrintForm::AddButton), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&entry, DocPrintForm::SaveButton), Qt::LeftButton);
+
+    CTakeGoods dialog;
+    SetBoxText(&dialog, DestinationBox, "广州");
+    // The state filter opens on the state read last, 已取货.
+    QueryPickups(&dialog, "未取货", QDate::currentDate(), QDate::currentDate());
+    QCOMPARE(ListedNumbers(&dialog), QStringList{number});
+    QCOMPARE(ListedRow(&dialog, 0).at(PickupColumn::PickupState), QStringLiteral("未取货"));
+    QCOMPARE(messages.count(), 0);
+}
+
+TOVIX_TEST_MAIN(TestTakeGoodsPickup)
+#include "tst_TakeGoodsPickup.moc"
