@@ -124,6 +124,9 @@ void CPreView::PrintReport()
         ShowMessage(this, QStringLiteral("打印机初始化失败!"), QStringLiteral("错误"), MessageIcon::Error);
         return;
     }
+    // Reports measure from the sheet's corner, as the preview shows them,
+    // whatever margins the printer keeps.
+    printer.setFullPage(true);
     if (m_DrawPage) {
         m_Record.nPage = m_Page;
         m_Record.bPrint = 1;

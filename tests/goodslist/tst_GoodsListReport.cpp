@@ -148,6 +148,7 @@ private Q_SLOTS:
     void init();
     void printingFromPageTwoPrintsEveryRowOnce();
     void pageLayoutAtSixHundredDpi();
+    void printerMarginsDoNotMoveThePage();
     void tableLinesOnWholePixels();
     void screenPageIsAFramedSheet();
     void emptyCompanyNameLeavesTheTitleAlone();
@@ -248,6 +249,31 @@ void TestGoodsListReport::pageLayoutAtSixHundredDpi()
     const QRectF address = wordNamed(words, QStringLiteral("地址：")).box;
     QVERIFY2(address.left() - maker.right() > 600 && address.left() - maker.right() < 1300,
              qPrintable(QString::number(address.left() - maker.right())));
+}
+
+void TestGoodsListReport::printerMarginsDoNotMoveThePage()
+{
+    fill(*m_List, 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("margins.pdf"));
+    const DefaultPrinterHandler previous = SetDefaultPrinterHandler([&pdf](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setResolution(Dpi);
+        printer.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
+        return true;
+    });
+    CPreView view;
+    view.SetReport(DrawGoodsListReport, printRecord(&m_Owner, m_List, 1));
+    view.PrintReport();
+    SetDefaultPrinterHandler(previous);
+    int pages = 0;
+    const QList<PdfWord> words = readWords(pdf, &pages);
+    QCOMPARE(pages, 1);
+    const QRectF maker = wordNamed(words, QStringLiteral("制单：")).box;
+    QVERIFY2(qAbs(maker.left() - 118) < 10, qPrintable(QString::number(maker.left())));
+    QVERIFY(qAbs(maker.center().y() - MmToPixels(285, Dpi)) < 20);
 }
 
 void TestGoodsListReport::tableLinesOnWholePixels()
