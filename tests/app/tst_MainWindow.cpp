@@ -3,6 +3,7 @@
 #include "DocPrint.h"
 #include "Login.h"
 #include "MessageRecorder.h"
+#include "ModalDialog.h"
 #include "PictureButton.h"
 #include "StartTovix.h"
 #include "TempDepot.h"
@@ -21,21 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// Calls act on the modal dialog of type T as soon as it shows.
-template <typename T>
-void whenModalShows(std::function<void(T *)> act)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start(10);
-}
 
 QStringList menuOutline(QMenuBar *bar)
 {
@@ -81,7 +67,7 @@ private Q_SLOTS:
 void TestMainWindow::cancelledLoginEndsTheProgram()
 {
     TempDepot depot;
-    whenModalShows<CLogin>([](CLogin *login) { login->reject(); });
+    WhenModalShows<CLogin>([](CLogin *login) { login->reject(); });
     QCOMPARE(StartTovix(), 0);
     QVERIFY(mainWindows().isEmpty());
 }
@@ -90,7 +76,7 @@ void TestMainWindow::loginOpensTheMainWindow()
 {
     TempDepot depot;
     QVERIFY(depot.execute({QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('clerk','pw','张敏')")}));
-    whenModalShows<CLogin>([](CLogin *login) {
+    WhenModalShows<CLogin>([](CLogin *login) {
         login->findChild<QLineEdit *>(QStringLiteral("1100"))->setText(QStringLiteral("clerk"));
         login->findChild<QLineEdit *>(QStringLiteral("1101"))->setText(QStringLiteral("pw"));
         login->findChild<QPushButton *>(QStringLiteral("1"))->click();
@@ -184,7 +170,7 @@ void TestMainWindow::aboutBoxShowsTheProgram()
     TempDepot depot;
     CTovixDlg window;
     bool shown = false;
-    whenModalShows<CChengheng>([&](CChengheng *about) {
+    WhenModalShows<CChengheng>([&](CChengheng *about) {
         shown = about->windowTitle() == QStringLiteral("关于澄衡物流管理软件");
         QStringList texts;
         for (QLabel *label : about->findChildren<QLabel *>())

@@ -3,10 +3,12 @@
 #include "GoodsListReport.h"
 #include "ListCtrlCn.h"
 #include "MessageRecorder.h"
+#include "ModalDialog.h"
 #include "PdfCapture.h"
 #include "PreParent.h"
 #include "PreParentForm.h"
 #include "PreView.h"
+#include "PreviewPaging.h"
 #include "TestMain.h"
 #include "TovixApp.h"
 
@@ -52,21 +54,6 @@ PreviewRecord printRecord(QWidget *owner, CListCtrlCn *list, int pageCount)
     return record;
 }
 
-// Calls act on the modal dialog of type T as soon as it shows.
-template <typename T>
-void whenModalShows(std::function<void(T *)> act)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start(10);
-}
-
 QList<PdfWord> readWords(const QString &pdf, int *pages)
 {
     QString error;
@@ -74,6 +61,26 @@ QList<PdfWord> readWords(const QString &pdf, int *pages)
     if (!error.isEmpty())
         qWarning("%s", qPrintable(error));
     return words;
+}
+
+struct PrintedReport {
+    QList<PdfWord> words;
+    int pages = 0;
+    QString title;
+};
+
+// The whole report printed from the page view on a default printer that
+// writes a PDF file.
+PrintedReport printFromPageView(QWidget *owner, CListCtrlCn *list)
+{
+    PdfPrintCapture capture(Dpi);
+    CPreView view;
+    view.SetReport(DrawGoodsListReport, printRecord(owner, list, PageCount(list->GetItemCount())));
+    view.PrintReport();
+    PrintedReport printed;
+    printed.words = readWords(capture.pdfPath(), &printed.pages);
+    printed.title = PdfTitle(capture.pdfPath());
+    return printed;
 }
 
 QString pageText(const QList<PdfWord> &words, int page)
@@ -174,7 +181,7 @@ void TestGoodsListReport::printingFromPageTwoPrintsEveryRowOnce()
     fill(*m_List, 65);
     PdfPrintCapture capture(Dpi);
     MessageRecorder messages;
-    whenModalShows<CPreParent>([](CPreParent *preview) {
+    WhenModalShows<CPreParent>([](CPreParent *preview) {
         preview->findChild<QAction *>(QString::number(NextPage))->trigger();
         preview->findChild<QAction *>(QString::number(PrintReport))->trigger();
         preview->findChild<QAction *>(QString::number(ClosePreview))->trigger();
@@ -205,13 +212,9 @@ void TestGoodsListReport::printingFromPageTwoPrintsEveryRowOnce()
 void TestGoodsListReport::pageLayoutAtSixHundredDpi()
 {
     fill(*m_List, 30);
-    PdfPrintCapture capture(Dpi);
-    QPrinter printer(QPrinter::HighResolution);
-    QVERIFY(SetUpDefaultPrinter(printer));
-    DrawGoodsListReport(&printer, printRecord(&m_Owner, m_List, 1));
-    int pages = 0;
-    const QList<PdfWord> words = readWords(capture.pdfPath(), &pages);
-    QCOMPARE(pages, 1);
+    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    QCOMPARE(printed.pages, 1);
+    const QList<PdfWord> &words = printed.words;
 
     const QRectF title = wordNamed(words, QStringLiteral("顺达货运货物清单")).box;
     QVERIFY2(qAbs(title.center().x() - 2480) < 10, qPrintable(QString::number(title.center().x())));
@@ -324,15 +327,10 @@ void TestGoodsListReport::emptyCompanyNameLeavesTheTitleAlone()
 {
     TheApp().m_CorpName.clear();
     fill(*m_List, 1);
-    PdfPrintCapture capture(Dpi);
-    QPrinter printer(QPrinter::HighResolution);
-    QVERIFY(SetUpDefaultPrinter(printer));
-    DrawGoodsListReport(&printer, printRecord(&m_Owner, m_List, 1));
-    int pages = 0;
-    const QList<PdfWord> words = readWords(capture.pdfPath(), &pages);
-    QVERIFY(!words.isEmpty());
-    QCOMPARE(words.first().text, QStringLiteral("货物清单"));
-    QCOMPARE(PdfTitle(capture.pdfPath()), QStringLiteral("货物清单"));
+    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    QVERIFY(!printed.words.isEmpty());
+    QCOMPARE(printed.words.first().text, QStringLiteral("货物清单"));
+    QCOMPARE(printed.title, QStringLiteral("货物清单"));
 }
 
 void TestGoodsListReport::cellsAreCutToThirtyOneBytes()

@@ -1,6 +1,7 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "PreGoto.h"
+#include "ModalDialog.h"
 #include "PreGotoForm.h"
 #include "PreParent.h"
 #include "PreParentForm.h"
@@ -46,29 +47,6 @@ QString buttonStates(CPreParent *preview)
     for (int id : {FirstPage, PreviousPage, GoToPage, NextPage, LastPage})
         states += button(preview, id)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return states;
-}
-
-// Calls act on the modal dialog of type T as soon as it shows.
-template <typename T>
-void whenModalShows(std::function<void(T *)> act)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start(10);
-}
-
-void wheel(QWidget *target, int delta)
-{
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &event);
 }
 
 } // namespace
@@ -180,7 +158,7 @@ void TestPreParent::goToPageActsAsTheButtons()
     auto preview = open(65);
     button(preview.get(), NextPage)->trigger();
     int startedAt = 0;
-    whenModalShows<CPreGoto>([&](CPreGoto *dialog) {
+    WhenModalShows<CPreGoto>([&](CPreGoto *dialog) {
         startedAt = TextOf(dialog, PreGotoForm::PageEdit).toInt();
         SetFieldText(dialog, PreGotoForm::PageEdit, typed);
         ControlOf<QPushButton>(dialog, PreGotoForm::OkButton)->click();
@@ -196,7 +174,7 @@ void TestPreParent::cancelledGoToKeepsThePage()
 {
     auto preview = open(65);
     button(preview.get(), NextPage)->trigger();
-    whenModalShows<CPreGoto>([](CPreGoto *dialog) {
+    WhenModalShows<CPreGoto>([](CPreGoto *dialog) {
         SetFieldText(dialog, PreGotoForm::PageEdit, QStringLiteral("3"));
         ControlOf<QPushButton>(dialog, PreGotoForm::CancelButton)->click();
     });
@@ -222,7 +200,7 @@ void TestPreParent::closesOnlyThroughCloseButtonOrBox()
     CPreParent preview;
     preview.SetReport(recordingReport, rowsOf(40));
     bool stayedOpen = false;
-    whenModalShows<CPreParent>([&](CPreParent *shown) {
+    WhenModalShows<CPreParent>([&](CPreParent *shown) {
         for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(shown, key);
         stayedOpen = shown->isVisible();
@@ -261,9 +239,9 @@ void TestPreParent::wheelScrollsOnlyOverThePage()
     auto preview = open(40);
     preview->resize(900, 700);
     QScrollBar *vertical = preview->findChild<CPreView *>()->verticalScrollBar();
-    wheel(ControlOf<QToolBar>(preview.get(), Toolbar), -120);
+    TurnWheel(ControlOf<QToolBar>(preview.get(), Toolbar), -120);
     QCOMPARE(vertical->value(), 0);
-    wheel(preview->findChild<CPreView *>()->viewport(), -120);
+    TurnWheel(preview->findChild<CPreView *>()->viewport(), -120);
     QCOMPARE(vertical->value(), 45);
 }
 

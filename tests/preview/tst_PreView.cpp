@@ -1,3 +1,4 @@
+#include "ControlInput.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
 #include "PreView.h"
@@ -39,14 +40,6 @@ PreviewRecord report(int pageCount, int page)
     record.nPageCount = pageCount;
     record.nPage = page;
     return record;
-}
-
-void wheel(QWidget *target, int delta)
-{
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &event);
 }
 
 } // namespace
@@ -146,15 +139,15 @@ void TestPreView::wheelScrollsByLinesPerNotch()
     view.resize(600, 400);
     view.show();
     QScrollBar *vertical = view.verticalScrollBar();
-    wheel(view.viewport(), -120);
+    TurnWheel(view.viewport(), -120);
     QCOMPARE(vertical->value(), oneNotch);
-    wheel(view.viewport(), -120);
+    TurnWheel(view.viewport(), -120);
     QCOMPARE(vertical->value(), 2 * oneNotch);
     // Half a notch back keeps its remainder for the next half.
-    wheel(view.viewport(), 60);
-    wheel(view.viewport(), 60);
+    TurnWheel(view.viewport(), 60);
+    TurnWheel(view.viewport(), 60);
     QCOMPARE(vertical->value(), oneNotch);
-    wheel(view.viewport(), 1200);
+    TurnWheel(view.viewport(), 1200);
     QCOMPARE(vertical->value(), 0);
 }
 

@@ -7,7 +7,9 @@
 #include "ListCtrlCn.h"
 #include "PreParent.h"
 #include "PreView.h"
+#include "PreviewPaging.h"
 #include "PrintDialogSeam.h"
+#include "ResidentMemory.h"
 #include "TovixApp.h"
 
 #include <QApplication>
@@ -24,18 +26,6 @@ namespace {
 
 constexpr int Rows = 3000;
 constexpr int PageDrawings = 50;
-
-qint64 residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
 
 // Rows as long as a busy depot's: names, goods, numbers, amounts, remarks.
 void fill(CListCtrlCn &list)
@@ -58,7 +48,7 @@ PreviewRecord reportOf(CListCtrlCn *list)
 {
     PreviewRecord record;
     record.nRowCount = list->GetItemCount();
-    record.nPageCount = (record.nRowCount + 29) / 30;
+    record.nPageCount = PageCount(record.nRowCount);
     record.hWndList = list;
     return record;
 }
@@ -106,7 +96,7 @@ double printSeconds(CListCtrlCn *list, const QString &pdf)
 // The preview shown maximised on the report, paged through to the end.
 double openPreviewMegabytes(CListCtrlCn *list)
 {
-    const qint64 before = residentKilobytes();
+    const qint64 before = ResidentKilobytes();
     qint64 open = before;
     CPreParent preview;
     preview.SetReport(DrawGoodsListReport, reportOf(list));
@@ -116,7 +106,7 @@ double openPreviewMegabytes(CListCtrlCn *list)
             preview.repaint();
             QApplication::processEvents();
         }
-        open = residentKilobytes();
+        open = ResidentKilobytes();
         preview.close();
     });
     preview.exec();
@@ -136,11 +126,11 @@ int main(int argc, char *argv[])
 
     CListCtrlCn list;
     fill(list);
-    out << Rows << " rows, " << (Rows + 29) / 30 << " pages\n";
+    out << Rows << " rows, " << PageCount(Rows) << " pages\n";
     report(out, "one page into the page image at 96 dpi (median)", drawOnePageMs(&list), "ms");
     report(out, "whole report printed to PDF at 600 dpi", printSeconds(&list, pdf), "s");
     report(out, "PDF file size", QFile(pdf).size() / 1024.0 / 1024.0, "MB");
     report(out, "memory added by the open preview", openPreviewMegabytes(&list), "MB");
-    report(out, "memory of the whole process", residentKilobytes() / 1024.0, "MB");
+    report(out, "memory of the whole process", ResidentKilobytes() / 1024.0, "MB");
     return 0;
 }
