@@ -3,9 +3,9 @@
 #include "Gbk.h"
 #include "GoodsListLayout.h"
 #include "GoodsListPage.h"
+#include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "PreParent.h"
-#include "ListCtrlCn.h"
 #include "TovixApp.h"
 
 #include <QPainter>

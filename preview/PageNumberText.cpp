@@ -6,7 +6,7 @@
 
 PageNumberText ReadPageNumber(const QString &text)
 {
-    static const QRegularExpression wholeNumber(QStringLiteral("^\\s*([+-]?)\\d+\\s*$"));
+    static const QRegularExpression wholeNumber(QStringLiteral("^\\s*([+-]?)[0-9]+\\s*$"));
     const QRegularExpressionMatch match = wholeNumber.match(text);
     if (!match.hasMatch())
         return {};

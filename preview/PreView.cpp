@@ -46,7 +46,7 @@ CPreView::CPreView(QWidget *parent)
     viewport()->setPalette(palette);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
-    m_WheelStep = ::WheelStep(unsigned(QApplication::wheelScrollLines()));
+    m_WheelStep = WheelStep(unsigned(QApplication::wheelScrollLines()));
     // The horizontal bar scrolls by lines, pages and its thumb only.
     horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     setUpBar(verticalScrollBar(), 0, 0);
@@ -72,11 +72,8 @@ QImage CPreView::RenderPage()
     // No content of its own: the report paints the whole sheet.
     QImage image = pageImage(logicalDpiX(), logicalDpiY());
     image.fill(Background);
-    if (m_DrawPage) {
-        m_Record.nPage = m_Page;
-        m_Record.bPrint = 0;
-        m_DrawPage(&image, m_Record);
-    }
+    if (m_DrawPage)
+        m_DrawPage(&image, recordFor(0));
     return image;
 }
 
@@ -127,9 +124,14 @@ void CPreView::PrintReport()
     // Reports measure from the sheet's corner, as the preview shows them,
     // whatever margins the printer keeps.
     printer.setFullPage(true);
-    if (m_DrawPage) {
-        m_Record.nPage = m_Page;
-        m_Record.bPrint = 1;
-        m_DrawPage(&printer, m_Record);
-    }
+    if (m_DrawPage)
+        m_DrawPage(&printer, recordFor(1));
+}
+
+PreviewRecord CPreView::recordFor(int print)
+{
+    m_Record.nPageCount = m_PageCount;
+    m_Record.nPage = m_Page;
+    m_Record.bPrint = print;
+    return m_Record;
 }

@@ -21,9 +21,7 @@ public:
     // The whole report on the default printer, without a dialog.
     void PrintReport();
 
-    int PageCount() const { return m_PageCount; }
     int CurrentPage() const { return m_Page; }
-    int WheelStep() const { return m_WheelStep; }
     // The page image of the current page, as a paint draws it.
     QImage RenderPage();
 
@@ -35,6 +33,9 @@ protected:
 
 private:
     void updateScrollBars();
+    // The report record for drawing the current page (print 0) or printing
+    // every page (print 1).
+    PreviewRecord recordFor(int print);
 
     DrawPageProc m_DrawPage = nullptr;
     PreviewRecord m_Record;

@@ -92,6 +92,7 @@ void TestPreviewPaging::typedPageNumbers_data()
     QTest::newRow("letters") << "abc" << false << false << 0;
     QTest::newRow("digits then letters") << "2a" << false << false << 0;
     QTest::newRow("empty") << "" << false << false << 0;
+    QTest::newRow("full-width digits") << "３" << false << false << 0;
 }
 
 void TestPreviewPaging::typedPageNumbers()
