@@ -5,6 +5,7 @@
 #include "PreView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QToolBar>
@@ -27,7 +28,7 @@ void PreParentForm::Build(QDialog *dialog)
     toolbar->setFloatable(false);
     toolbar->setMovable(false);
     // The toolbar keeps the system's face over the window's own colour.
-    toolbar->setPalette(QPalette());
+    toolbar->setPalette(QApplication::palette());
     toolbar->setAutoFillBackground(true);
     first = addButton(FirstPage, "preview_first", QStringLiteral("第一页"));
     previous = addButton(PreviousPage, "preview_previous", QStringLiteral("上一页"));
