@@ -352,9 +352,15 @@ void TestGoodsListReport::emptyListShowsNothing()
     PdfPrintCapture capture(Dpi);
     MessageRecorder messages;
     bool shown = false;
-    QTimer::singleShot(0, [&] { shown = QApplication::activeModalWidget() != nullptr; });
+    QTimer closeShownPreview;
+    connect(&closeShownPreview, &QTimer::timeout, [&shown] {
+        if (auto *preview = qobject_cast<CPreParent *>(QApplication::activeModalWidget())) {
+            shown = true;
+            preview->close();
+        }
+    });
+    closeShownPreview.start(10);
     PrintGoodsList(&m_Owner, m_List);
-    QApplication::processEvents();
     QVERIFY(!shown);
     QCOMPARE(messages.count(), 0);
     QVERIFY(!QFile::exists(capture.pdfPath()));

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -187,11 +186,9 @@ void TestPreParent::noRowsEndsAtOnce()
 {
     CPreParent preview;
     preview.SetReport(recordingReport, rowsOf(0));
-    bool shown = false;
-    QTimer::singleShot(0, [&] { shown = preview.isVisible(); });
     QCOMPARE(preview.exec(), 0);
-    QVERIFY(!shown);
-    QVERIFY(!preview.isVisible());
+    // Never shown nor hidden.
+    QVERIFY(!preview.testAttribute(Qt::WA_WState_ExplicitShowHide));
     QVERIFY(drawn.isEmpty());
 }
 
