@@ -2,6 +2,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -9,6 +10,23 @@ PrintDialogHandler &currentHandler()
 {
     static PrintDialogHandler handler;
     return handler;
+}
+
+DefaultPrinterHandler &currentDefaultPrinter()
+{
+    static DefaultPrinterHandler handler;
+    return handler;
+}
+
+bool setUpSystemDefaultPrinter(QPrinter &printer)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    printer.setPrinterName(info.printerName());
+    printer.setPageSize(info.defaultPageSize());
+    printer.setDuplex(info.defaultDuplexMode());
+    return printer.isValid();
 }
 
 } // namespace
@@ -25,4 +43,16 @@ bool RunPrintDialog(QPrinter &printer, QWidget *parent, QAbstractPrintDialog::Pr
 PrintDialogHandler SetPrintDialogHandler(PrintDialogHandler handler)
 {
     return std::exchange(currentHandler(), std::move(handler));
+}
+
+bool SetUpDefaultPrinter(QPrinter &printer)
+{
+    if (const DefaultPrinterHandler &handler = currentDefaultPrinter())
+        return handler(printer);
+    return setUpSystemDefaultPrinter(printer);
+}
+
+DefaultPrinterHandler SetDefaultPrinterHandler(DefaultPrinterHandler handler)
+{
+    return std::exchange(currentDefaultPrinter(), std::move(handler));
 }

@@ -15,20 +15,35 @@ QString FromGbk(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
-QString LeftGbkBytes(const QString &text, int maxBytes)
+namespace {
+
+// The longest leading part of text, whole characters only, whose encoding
+// fits in maxBytes.
+QString leftEncodedBytes(const QString &text, int maxBytes, const char *encoding)
 {
-    if (ToGbk(text).size() <= maxBytes)
+    QStringEncoder encoder(encoding);
+    if (QByteArray(encoder.encode(text)).size() <= maxBytes)
         return text;
-    QString result;
     int used = 0;
-    for (int i = 0; i < text.size();) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        used += ToGbk(character).size();
+    int end = 0;
+    while (end < text.size()) {
+        const int length = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        used += int(QByteArray(encoder.encode(QStringView(text).mid(end, length))).size());
         if (used > maxBytes)
             break;
-        result += character;
-        i += length;
+        end += length;
     }
-    return result;
+    return text.left(end);
+}
+
+} // namespace
+
+QString LeftGbkBytes(const QString &text, int maxBytes)
+{
+    return leftEncodedBytes(text, maxBytes, "GBK");
+}
+
+QString LeftGb18030Bytes(const QString &text, int maxBytes)
+{
+    return leftEncodedBytes(text, maxBytes, "GB18030");
 }

@@ -11,3 +11,7 @@ QString FromGbk(const QByteArray &bytes);
 // The longest leading part of text whose GBK form fits in maxBytes, cut
 // between characters, never inside a double-byte character.
 QString LeftGbkBytes(const QString &text, int maxBytes);
+
+// The same cut counted in GB18030, GBK's superset in which every character
+// has an encoding: characters outside GBK (emoji, rare Han) count 4 bytes.
+QString LeftGb18030Bytes(const QString &text, int maxBytes);

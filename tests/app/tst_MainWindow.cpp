@@ -4,13 +4,13 @@
 #include "DocPrint.h"
 #include "Login.h"
 #include "MessageRecorder.h"
+#include "ModalDialog.h"
 #include "PictureButton.h"
 #include "StartTovix.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
 #include "TovixDlg.h"
-#include "WhenModalShows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,7 +69,7 @@ private Q_SLOTS:
 void TestMainWindow::cancelledLoginEndsTheProgram()
 {
     TempDepot depot;
-    whenModalShows<CLogin>([](CLogin *login) { login->reject(); });
+    WhenModalShows<CLogin>([](CLogin *login) { login->reject(); });
     QCOMPARE(StartTovix(), 0);
     QVERIFY(mainWindows().isEmpty());
 }
@@ -78,7 +78,7 @@ void TestMainWindow::loginOpensTheMainWindow()
 {
     TempDepot depot;
     QVERIFY(depot.execute({QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('clerk','pw','张敏')")}));
-    whenModalShows<CLogin>([](CLogin *login) {
+    WhenModalShows<CLogin>([](CLogin *login) {
         login->findChild<QLineEdit *>(QStringLiteral("1100"))->setText(QStringLiteral("clerk"));
         login->findChild<QLineEdit *>(QStringLiteral("1101"))->setText(QStringLiteral("pw"));
         login->findChild<QPushButton *>(QStringLiteral("1"))->click();
@@ -172,7 +172,7 @@ void TestMainWindow::aboutBoxShowsTheProgram()
     TempDepot depot;
     CTovixDlg window;
     bool shown = false;
-    whenModalShows<CChengheng>([&](CChengheng *about) {
+    WhenModalShows<CChengheng>([&](CChengheng *about) {
         shown = about->windowTitle() == QStringLiteral("关于澄衡物流管理软件");
         QStringList texts;
         for (QLabel *label : about->findChildren<QLabel *>())

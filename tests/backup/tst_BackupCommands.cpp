@@ -5,7 +5,7 @@
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixDlg.h"
-#include "WhenModalShows.h"
+#include "ModalDialog.h"
 
 #include <QAction>
 #include <QPointer>
@@ -41,7 +41,7 @@ void TestBackupCommands::menuOpensModalWindows()
     QVERIFY(action->isEnabled());
 
     QString shown;
-    whenModalShows<QDialog>([&](QDialog *dialog) {
+    WhenModalShows<QDialog>([&](QDialog *dialog) {
         shown = dialog->windowTitle();
         dialog->reject();
     });

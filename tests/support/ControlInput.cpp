@@ -2,9 +2,11 @@
 
 #include "ControlOf.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 void SetBoxText(QWidget *window, int id, const QString &text)
 {
@@ -42,4 +44,12 @@ bool FocusControl(QWidget *control)
     }
     control->setFocus(Qt::MouseFocusReason);
     return QTest::qWaitFor([control] { return control->hasFocus(); });
+}
+
+void TurnWheel(QWidget *target, int delta)
+{
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &event);
 }

@@ -15,5 +15,9 @@ QString TextOf(QWidget *window, int id);
 // Types text into a control key by key, Chinese characters included.
 void TypeText(QWidget *control, const QString &text);
 
+// Turns the mouse wheel over the middle of target by delta (120 a notch,
+// positive away from the user).
+void TurnWheel(QWidget *target, int delta);
+
 // Gives the focus to a control and waits until it has it.
 bool FocusControl(QWidget *control);

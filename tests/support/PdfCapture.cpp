@@ -15,18 +15,26 @@ PdfPrintCapture::PdfPrintCapture(int resolution, bool accept)
 {
     m_Previous = SetPrintDialogHandler([this](QPrinter &printer, QWidget *) {
         ++m_Dialogs;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath());
-        printer.setResolution(m_Resolution);
-        printer.setFullPage(true);
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        return m_Accept;
+        return setUp(printer);
     });
+    m_PreviousDefault = SetDefaultPrinterHandler([this](QPrinter &printer) { return setUp(printer); });
 }
 
 PdfPrintCapture::~PdfPrintCapture()
 {
     SetPrintDialogHandler(m_Previous);
+    SetDefaultPrinterHandler(m_PreviousDefault);
+}
+
+bool PdfPrintCapture::setUp(QPrinter &printer) const
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath());
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(m_Resolution);
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return m_Accept;
 }
 
 namespace {
@@ -99,7 +107,7 @@ QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QSt
         } else if (xml.name() == QLatin1String("word")) {
             const QRectF box(QPointF(attribute(xml, "xMin") * scale, attribute(xml, "yMin") * scale),
                              QPointF(attribute(xml, "xMax") * scale, attribute(xml, "yMax") * scale));
-            words.append({UnifyRadicals(xml.readElementText()), box});
+            words.append({UnifyRadicals(xml.readElementText()), box, *pages});
         }
     }
     if (xml.hasError())

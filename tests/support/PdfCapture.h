@@ -8,9 +8,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// While alive, takes the place of the print dialog: counts the calls and
-// either cancels or sends the job to a PDF file at the given resolution with
-// no page margins, so that device units map straight onto the page.
+// While alive, takes the place of the print dialog and of the default
+// printer: counts the dialogs and either cancels (and there is no default
+// printer) or sends the job to a PDF file at the given resolution with no
+// page margins, so that device units map straight onto the page.
 class PdfPrintCapture
 {
 public:
@@ -31,6 +32,9 @@ private:
     int m_Dialogs = 0;
     QString m_DocumentName;
     PrintDialogHandler m_Previous;
+    DefaultPrinterHandler m_PreviousDefault;
+
+    bool setUp(QPrinter &printer) const;
 };
 
 // A word of a PDF page with its box in device units of the resolution the
@@ -38,6 +42,7 @@ private:
 struct PdfWord {
     QString text;
     QRectF box;
+    int page = 1; // counted from 1
 };
 
 // The words of every page (pdftotext -bbox); pages counts the pages. An empty

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-// Calls act on the modal dialog of type T as soon as it shows, from inside
-// the event loop that runs it.
+// Calls act on the modal dialog of type T as soon as it shows, so that a
+// test can work a dialog that its window runs with exec().
 template <typename T>
-void whenModalShows(std::function<void(T *)> act)
+void WhenModalShows(std::function<void(T *)> act)
 {
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, act] {

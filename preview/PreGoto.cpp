@@ -1,0 +1,61 @@
+#include "PreGoto.h"
+
+#include "MessageSeam.h"
+#include "PageNumberText.h"
+#include "PreviewPaging.h"
+#include "UpDownControl.h"
+#include "WindowSetup.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+CPreGoto::CPreGoto(QWidget *parent, int pageCount, int currentPage)
+    : QDialog(parent, DialogWindowFlags(false))
+    , m_PageCount(pageCount)
+    , m_CurrentPage(currentPage)
+    , m_Number(currentPage)
+{
+    setWindowTitle(QStringLiteral("转到页面"));
+    m_Form.Build(this);
+    setFixedSize(size());
+    m_Form.upDown->SetRange(1, m_PageCount);
+    m_Form.upDown->SetPos(m_CurrentPage);
+    m_Form.page->setText(QString::number(m_CurrentPage));
+    connect(m_Form.page, &QLineEdit::editingFinished, this, &CPreGoto::readPageBox);
+    connect(m_Form.okButton, &QPushButton::clicked, this, &CPreGoto::OnOK);
+    connect(m_Form.cancelButton, &QPushButton::clicked, this, &CPreGoto::OnCancel);
+}
+
+void CPreGoto::reject()
+{
+    // Esc and the close box: the dialog ends only through its buttons.
+}
+
+void CPreGoto::OnOK()
+{
+    readPageBox();
+    m_ChosenPage = int(m_Number);
+    done(1);
+}
+
+void CPreGoto::OnCancel()
+{
+    done(0);
+}
+
+void CPreGoto::readPageBox()
+{
+    const PageNumberText typed = ReadPageNumber(m_Form.page->text());
+    const QString title = QStringLiteral("提示：");
+    if (!typed.isNumber) {
+        ShowMessage(this, QStringLiteral("请输入一个整数。"), title, MessageIcon::Warning);
+    } else {
+        if (!typed.inRange)
+            ShowMessage(this,
+                        QStringLiteral("请输入一个介于 %1 和 %2 之间的整数。").arg(LowestTypedPage).arg(HighestTypedPage),
+                        title, MessageIcon::Warning);
+        m_Number = typed.value;
+    }
+    m_Number = ClampPage(m_Number, m_PageCount);
+    m_Form.page->setText(QString::number(m_Number));
+}

@@ -1,0 +1,131 @@
+#include "PreParent.h"
+
+#include "PreGoto.h"
+#include "PreView.h"
+#include "PreviewPaging.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+namespace {
+
+const QColor FrameColour(60, 70, 120);
+
+Qt::WindowFlags previewWindowFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+CPreParent::CPreParent(QWidget *parent)
+    : QDialog(parent, previewWindowFlags())
+{
+    setWindowTitle(QStringLiteral("打印预览"));
+    QPalette frame = palette();
+    frame.setColor(QPalette::Window, FrameColour);
+    setPalette(frame);
+    setAutoFillBackground(true);
+    m_Form.Build(this);
+    connect(m_Form.first, &QAction::triggered, this, &CPreParent::OnFirstPage);
+    connect(m_Form.previous, &QAction::triggered, this, &CPreParent::OnPreviousPage);
+    connect(m_Form.goTo, &QAction::triggered, this, &CPreParent::OnGoToPage);
+    connect(m_Form.next, &QAction::triggered, this, &CPreParent::OnNextPage);
+    connect(m_Form.last, &QAction::triggered, this, &CPreParent::OnLastPage);
+    connect(m_Form.close, &QAction::triggered, this, &QWidget::close);
+    connect(m_Form.print, &QAction::triggered, this, &CPreParent::OnPrint);
+}
+
+void CPreParent::SetReport(DrawPageProc proc, PreviewRecord record)
+{
+    m_DrawPage = proc;
+    m_Record = record;
+    m_RowCount = record.nRowCount;
+    m_PageCount = ::PageCount(m_RowCount);
+    m_Record.nPageCount = m_PageCount;
+}
+
+bool CPreParent::OnInitDialog()
+{
+    if (m_RowCount < 1)
+        return false;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    m_Form.view->SetReport(m_DrawPage, m_Record);
+    m_Form.goTo->setEnabled(CanGoToPage(m_PageCount));
+    showPage(1);
+    return true;
+}
+
+int CPreParent::exec()
+{
+    if (!OnInitDialog())
+        return 0;
+    return QDialog::exec();
+}
+
+void CPreParent::showPage(int page)
+{
+    m_Page = page;
+    const PageButtons buttons = ButtonsForPage(m_Page, m_PageCount);
+    m_Form.first->setEnabled(buttons.first);
+    m_Form.previous->setEnabled(buttons.previous);
+    m_Form.next->setEnabled(buttons.next);
+    m_Form.last->setEnabled(buttons.last);
+    m_Form.view->SetPage(m_PageCount, m_Page);
+    m_Form.view->viewport()->update();
+}
+
+void CPreParent::OnFirstPage()
+{
+    showPage(1);
+}
+
+void CPreParent::OnPreviousPage()
+{
+    showPage(ClampPage(m_Page - 1, m_PageCount));
+}
+
+void CPreParent::OnNextPage()
+{
+    showPage(ClampPage(m_Page + 1, m_PageCount));
+}
+
+void CPreParent::OnLastPage()
+{
+    showPage(m_PageCount);
+}
+
+void CPreParent::OnGoToPage()
+{
+    CPreGoto dialog(this, m_PageCount, m_Page);
+    if (dialog.exec() == 1)
+        showPage(dialog.ChosenPage());
+    else
+        m_Form.view->viewport()->update();
+}
+
+void CPreParent::OnPrint()
+{
+    m_Form.view->PrintReport();
+}
+
+void CPreParent::keyPressEvent(QKeyEvent *event)
+{
+    // Enter and Esc neither press a button nor close the preview.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CPreParent::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_Form.Place(size());
+}

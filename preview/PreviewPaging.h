@@ -1,0 +1,35 @@
+#pragma once
+
+// Page arithmetic of the print preview: rows, pages and which page buttons
+// may be pressed.
+
+inline constexpr int RowsPerPage = 30;
+
+// Rows divided by the rows of a page, rounded up; no rows give no page.
+int PageCount(int rowCount);
+
+// The first row (from 0) of page (from 1).
+int FirstRowOfPage(int page);
+
+// How many rows page shows of rowCount.
+int RowsOnPage(int page, int rowCount);
+
+// A page number typed in any size brought into 1 … pageCount.
+int ClampPage(long long page, int pageCount);
+
+struct PageButtons {
+    bool first = false;
+    bool previous = false;
+    bool next = false;
+    bool last = false;
+
+    bool operator==(const PageButtons &) const = default;
+};
+
+// First and previous lead back from any page after the first; next and last
+// forward from any page before the last. Every button of the toolbar's table
+// (first, previous, next, last, go to) leaves exactly these states.
+PageButtons ButtonsForPage(int page, int pageCount);
+
+// Going to another page makes sense only with more than one page.
+bool CanGoToPage(int pageCount);

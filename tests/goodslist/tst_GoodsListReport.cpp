@@ -1,0 +1,398 @@
+#include "GoodsListLayout.h"
+#include "GoodsListPage.h"
+#include "GoodsListReport.h"
+#include "ListCtrlCn.h"
+#include "MessageRecorder.h"
+#include "ModalDialog.h"
+#include "PdfCapture.h"
+#include "PreParent.h"
+#include "PreParentForm.h"
+#include "PreView.h"
+#include "PreviewPaging.h"
+#include "TestMain.h"
+#include "TovixApp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using enum PreParentForm::Id;
+
+namespace {
+
+constexpr int Dpi = 600;
+const QString LongCell = QString(40, QChar(0x8D27)); // 货 × 40
+
+// The goods list's nine columns; each row's receiver is 客户<row>, from 1,
+// its number NO<row>.
+void fill(CListCtrlCn &list, int rows)
+{
+    const QStringList headings{"单位/姓名", "货物名称", "编号", "件数", "运费", "付款方式", "代收货款", "垫付货款", "备注"};
+    for (int column = 0; column < headings.size(); ++column)
+        list.InsertColumn(column, headings.at(column), Qt::AlignHCenter, 100);
+    for (int row = 0; row < rows; ++row) {
+        list.InsertItem(row, QStringLiteral("客户%1").arg(row + 1));
+        const QStringList cells{"电器", QStringLiteral("NO%1").arg(row + 1), "3", "12.00", "现付", "0.00", "5.00", "易碎"};
+        for (int column = 1; column < 9; ++column)
+            list.SetItemText(row, column, cells.at(column - 1));
+    }
+}
+
+PreviewRecord printRecord(QWidget *owner, CListCtrlCn *list, int pageCount)
+{
+    PreviewRecord record;
+    record.nRowCount = list->GetItemCount();
+    record.nPageCount = pageCount;
+    record.bPrint = 1;
+    record.hWndOwner = owner;
+    record.hWndList = list;
+    return record;
+}
+
+QList<PdfWord> readWords(const QString &pdf, int *pages)
+{
+    QString error;
+    const QList<PdfWord> words = ReadPdfWords(pdf, Dpi, pages, &error);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    return words;
+}
+
+struct PrintedReport {
+    QList<PdfWord> words;
+    int pages = 0;
+    QString title;
+};
+
+// The whole report printed from the page view on a default printer that
+// writes a PDF file.
+PrintedReport printFromPageView(QWidget *owner, CListCtrlCn *list)
+{
+    PdfPrintCapture capture(Dpi);
+    CPreView view;
+    view.SetReport(DrawGoodsListReport, printRecord(owner, list, PageCount(list->GetItemCount())));
+    view.PrintReport();
+    PrintedReport printed;
+    printed.words = readWords(capture.pdfPath(), &printed.pages);
+    printed.title = PdfTitle(capture.pdfPath());
+    return printed;
+}
+
+QString pageText(const QList<PdfWord> &words, int page)
+{
+    QStringList texts;
+    for (const PdfWord &word : words) {
+        if (word.page == page)
+            texts << word.text;
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+PdfWord wordNamed(const QList<PdfWord> &words, const QString &text)
+{
+    for (const PdfWord &word : words) {
+        if (word.text == text)
+            return word;
+    }
+    qWarning("%s not printed: %s", qPrintable(text), qPrintable(pageText(words, 1)));
+    return {};
+}
+
+// Paints nothing and cannot finish the job.
+class UnfinishableEngine : public QPaintEngine
+{
+public:
+    UnfinishableEngine()
+        : QPaintEngine(AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return false; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+    Type type() const override { return User; }
+};
+
+// A PDF printer that refuses new pages or cannot finish its job.
+class FailingPrinter : public QPrinter
+{
+public:
+    enum Failure { NewPage, EndJob };
+    FailingPrinter(Failure failure, const QString &path)
+        : QPrinter(QPrinter::HighResolution)
+        , m_Failure(failure)
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(path);
+        setResolution(Dpi);
+    }
+    bool newPage() override { return m_Failure != NewPage && QPrinter::newPage(); }
+    QPaintEngine *paintEngine() const override
+    {
+        return m_Failure == EndJob ? &m_Engine : QPrinter::paintEngine();
+    }
+
+private:
+    Failure m_Failure;
+    mutable UnfinishableEngine m_Engine;
+};
+
+} // namespace
+
+class TestGoodsListReport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void printingFromPageTwoPrintsEveryRowOnce();
+    void pageLayoutAtSixHundredDpi();
+    void printerMarginsDoNotMoveThePage();
+    void tableLinesOnWholePixels();
+    void screenPageIsAFramedSheet();
+    void emptyCompanyNameLeavesTheTitleAlone();
+    void cellsAreCutToThirtyOneBytes();
+    void emptyListShowsNothing();
+    void failedJobsAreReported_data();
+    void failedJobsAreReported();
+
+private:
+    QWidget m_Owner;
+    CListCtrlCn *m_List = nullptr;
+};
+
+void TestGoodsListReport::init()
+{
+    TheApp().m_CorpName = QStringLiteral("顺达货运");
+    delete m_List;
+    m_List = new CListCtrlCn(&m_Owner);
+}
+
+void TestGoodsListReport::printingFromPageTwoPrintsEveryRowOnce()
+{
+    fill(*m_List, 65);
+    PdfPrintCapture capture(Dpi);
+    MessageRecorder messages;
+    WhenModalShows<CPreParent>([](CPreParent *preview) {
+        preview->findChild<QAction *>(QString::number(NextPage))->trigger();
+        preview->findChild<QAction *>(QString::number(PrintReport))->trigger();
+        preview->findChild<QAction *>(QString::number(ClosePreview))->trigger();
+    });
+    PrintGoodsList(&m_Owner, m_List);
+
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(capture.dialogs(), 0);
+    QCOMPARE(PdfTitle(capture.pdfPath()), QStringLiteral("顺达货运货物清单"));
+    int pages = 0;
+    const QList<PdfWord> words = readWords(capture.pdfPath(), &pages);
+    QCOMPARE(pages, 3);
+    for (int row = 1; row <= 65; ++row) {
+        const QString receiver = QStringLiteral("客户%1").arg(row);
+        const auto printed = std::count_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == receiver; });
+        QVERIFY2(printed == 1, qPrintable(receiver));
+        QCOMPARE(wordNamed(words, receiver).page, (row - 1) / 30 + 1);
+    }
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = pageText(words, page);
+        QVERIFY2(text.startsWith(QStringLiteral("顺达货运货物清单")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("第 %1 页/共 3 页").arg(page)), qPrintable(text));
+        for (const ReportColumn &column : ReportColumns())
+            QVERIFY2(text.contains(column.heading), qPrintable(column.heading));
+    }
+}
+
+void TestGoodsListReport::pageLayoutAtSixHundredDpi()
+{
+    fill(*m_List, 30);
+    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    QCOMPARE(printed.pages, 1);
+    const QList<PdfWord> &words = printed.words;
+
+    const QRectF title = wordNamed(words, QStringLiteral("顺达货运货物清单")).box;
+    QVERIFY2(qAbs(title.center().x() - 2480) < 10, qPrintable(QString::number(title.center().x())));
+    QVERIFY(title.top() > 118 && title.bottom() < 472);
+    // 26 points at 600 dpi: 217-pixel characters.
+    QVERIFY2(title.height() > 200 && title.height() < 320, qPrintable(QString::number(title.height())));
+
+    const QRectF heading = wordNamed(words, QStringLiteral("单位/姓名")).box;
+    QVERIFY(qAbs(heading.center().x() - (118 + 708) / 2.0) < 10);
+    QVERIFY(heading.top() > 708 && heading.bottom() < 897);
+
+    // The number column is right-aligned at its edge (the text reader leaves
+    // out the digit that touches the cell's clipped edge, so "NO" ends one
+    // digit before it); the others are centred in the cell 1.5 mm in from
+    // its left edge.
+    const QRectF number = wordNamed(words, QStringLiteral("NO")).box;
+    QVERIFY2(number.right() > 1794 - 100 && number.right() < 1794, qPrintable(QString::number(number.right())));
+    const QRectF first = wordNamed(words, QStringLiteral("客户1")).box;
+    QVERIFY(qAbs(first.center().x() - (118 + 35 + 708) / 2.0) < 10);
+    QVERIFY(first.top() > 897 && first.bottom() < 1086);
+    const QRectF last = wordNamed(words, QStringLiteral("客户30")).box;
+    const RowBand lastBand = RowBands(30, Dpi).last();
+    QVERIFY(last.top() > lastBand.top && last.bottom() < lastBand.bottom);
+    const QRectF remark = wordNamed(words, QStringLiteral("易碎")).box;
+    QVERIFY(qAbs(remark.center().x() - (4036 + 35 + 4842) / 2.0) < 10);
+
+    const QRectF maker = wordNamed(words, QStringLiteral("制单：")).box;
+    const QRectF total = wordNamed(words, QStringLiteral("页/共")).box;
+    QVERIFY(qAbs(maker.left() - 118) < 10);
+    QVERIFY(qAbs(maker.center().y() - MmToPixels(285, Dpi)) < 20);
+    QVERIFY(qAbs(total.center().y() - MmToPixels(285, Dpi)) < 20);
+    QVERIFY(qAbs(wordNamed(words, QStringLiteral("页")).box.right() - 4842) < 10);
+    // 25 spaces of a 100-pixel font between the two labels: a quarter to a
+    // half of the font size each.
+    const QRectF address = wordNamed(words, QStringLiteral("地址：")).box;
+    QVERIFY2(address.left() - maker.right() > 600 && address.left() - maker.right() < 1300,
+             qPrintable(QString::number(address.left() - maker.right())));
+}
+
+void TestGoodsListReport::printerMarginsDoNotMoveThePage()
+{
+    fill(*m_List, 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("margins.pdf"));
+    const DefaultPrinterHandler previous = SetDefaultPrinterHandler([&pdf](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setResolution(Dpi);
+        printer.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
+        return true;
+    });
+    CPreView view;
+    view.SetReport(DrawGoodsListReport, printRecord(&m_Owner, m_List, 1));
+    view.PrintReport();
+    SetDefaultPrinterHandler(previous);
+    int pages = 0;
+    const QList<PdfWord> words = readWords(pdf, &pages);
+    QCOMPARE(pages, 1);
+    const QRectF maker = wordNamed(words, QStringLiteral("制单：")).box;
+    QVERIFY2(qAbs(maker.left() - 118) < 10, qPrintable(QString::number(maker.left())));
+    QVERIFY(qAbs(maker.center().y() - MmToPixels(285, Dpi)) < 20);
+}
+
+void TestGoodsListReport::tableLinesOnWholePixels()
+{
+    fill(*m_List, 2);
+    QImage image(1200, 1300, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(Dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(Dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawGoodsListPage(painter, ReadGoodsListPage(m_List, QStringLiteral("货物清单"), 1, 1));
+    painter.end();
+    const auto black = [&image](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::black); };
+    for (int y : {708, 897, 1086, 1274}) {
+        QVERIFY2(black(1000, y), qPrintable(QString::number(y)));
+        QVERIFY2(!black(1000, y - 1) && !black(1000, y + 1), qPrintable(QString::number(y)));
+    }
+    for (int x : {118, 708}) {
+        QVERIFY2(black(x, 800) && black(x, 1000), qPrintable(QString::number(x)));
+        QVERIFY2(!black(x - 1, 800) && !black(x + 1, 800), qPrintable(QString::number(x)));
+    }
+    // The table ends with the second row.
+    QVERIFY(!black(118, 1280));
+}
+
+void TestGoodsListReport::screenPageIsAFramedSheet()
+{
+    fill(*m_List, 31);
+    CPreView view;
+    PreviewRecord record = printRecord(&m_Owner, m_List, 2);
+    record.bPrint = 0;
+    view.SetReport(DrawGoodsListReport, record);
+    const QImage first = view.RenderPage();
+    QCOMPARE(first.size(), QSize(793, 1122));
+    QCOMPARE(first.pixelColor(0, 500), QColor(Qt::black));
+    QCOMPARE(first.pixelColor(792, 500), QColor(Qt::black));
+    QCOMPARE(first.pixelColor(500, 1121), QColor(Qt::black));
+    QCOMPARE(first.pixelColor(400, 1110), QColor(Qt::white));
+    QCOMPARE(first.pixelColor(50, 113), QColor(Qt::black));  // the table's top line
+    QCOMPARE(first.pixelColor(50, 1043), QColor(Qt::black)); // under row 30
+    view.SetPage(2, 2);
+    const QImage second = view.RenderPage();
+    QCOMPARE(second.pixelColor(50, 173), QColor(Qt::black)); // under row 31
+    QCOMPARE(second.pixelColor(50, 1043), QColor(Qt::white));
+}
+
+void TestGoodsListReport::emptyCompanyNameLeavesTheTitleAlone()
+{
+    TheApp().m_CorpName.clear();
+    fill(*m_List, 1);
+    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    QVERIFY(!printed.words.isEmpty());
+    QCOMPARE(printed.words.first().text, QStringLiteral("货物清单"));
+    QCOMPARE(printed.title, QStringLiteral("货物清单"));
+}
+
+void TestGoodsListReport::cellsAreCutToThirtyOneBytes()
+{
+    fill(*m_List, 31);
+    m_List->SetItemText(30, 8, LongCell);
+    m_List->SetItemText(30, 0, QStringLiteral("李") + LongCell);
+    const GoodsListPage page = ReadGoodsListPage(m_List, QString(), 2, 2);
+    QCOMPARE(page.rows.size(), 1);
+    QCOMPARE(page.rows.first().at(8), LongCell.left(15));
+    QCOMPARE(page.rows.first().at(0), QStringLiteral("李") + LongCell.left(14));
+    QCOMPARE(page.rows.first().at(2), QStringLiteral("NO31"));
+    QCOMPARE(page.rows.first().at(1), QStringLiteral("电器"));
+}
+
+void TestGoodsListReport::emptyListShowsNothing()
+{
+    fill(*m_List, 0);
+    PdfPrintCapture capture(Dpi);
+    MessageRecorder messages;
+    bool shown = false;
+    QTimer closeShownPreview;
+    connect(&closeShownPreview, &QTimer::timeout, [&shown] {
+        if (auto *preview = qobject_cast<CPreParent *>(QApplication::activeModalWidget())) {
+            shown = true;
+            preview->close();
+        }
+    });
+    closeShownPreview.start(10);
+    PrintGoodsList(&m_Owner, m_List);
+    QVERIFY(!shown);
+    QCOMPARE(messages.count(), 0);
+    QVERIFY(!QFile::exists(capture.pdfPath()));
+}
+
+void TestGoodsListReport::failedJobsAreReported_data()
+{
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("job cannot start") << -1 << 1 << QStringLiteral("连接到打印机化败!");
+    QTest::newRow("second page cannot start") << int(FailingPrinter::NewPage) << 31 << QStringLiteral("打印失败!");
+    QTest::newRow("job cannot end") << int(FailingPrinter::EndJob) << 1 << QStringLiteral("打印失败!");
+}
+
+void TestGoodsListReport::failedJobsAreReported()
+{
+    QFETCH(int, failure);
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    fill(*m_List, rows);
+    QTemporaryDir dir;
+    const QString path = failure < 0 ? dir.filePath(QStringLiteral("missing/report.pdf"))
+                                     : dir.filePath(QStringLiteral("report.pdf"));
+    FailingPrinter printer(FailingPrinter::Failure(qMax(failure, 0)), path);
+    MessageRecorder messages;
+    DrawGoodsListReport(&printer, printRecord(&m_Owner, m_List, rows > 30 ? 2 : 1));
+    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(messages.last().title, QStringLiteral("错误"));
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    QCOMPARE(messages.last().owner, &m_Owner);
+}
+
+TOVIX_TEST_MAIN(TestGoodsListReport)
+#include "tst_GoodsListReport.moc"

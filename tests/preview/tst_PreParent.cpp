@@ -1,0 +1,246 @@
+#include "ControlInput.h"
+#include "ControlOf.h"
+#include "PreGoto.h"
+#include "ModalDialog.h"
+#include "PreGotoForm.h"
+#include "PreParent.h"
+#include "PreParentForm.h"
+#include "PreView.h"
+#include "TestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QWheelEvent>
+
+using enum PreParentForm::Id;
+
+namespace {
+
+QList<PreviewRecord> drawn;
+
+void recordingReport(QPaintDevice *, PreviewRecord record)
+{
+    drawn << record;
+}
+
+PreviewRecord rowsOf(int rows)
+{
+    PreviewRecord record;
+    record.nRowCount = rows;
+    return record;
+}
+
+QAction *button(CPreParent *preview, int id)
+{
+    return preview->findChild<QAction *>(QString::number(id));
+}
+
+// first, previous, go to, next, last: 1 for enabled.
+QString buttonStates(CPreParent *preview)
+{
+    QString states;
+    for (int id : {FirstPage, PreviousPage, GoToPage, NextPage, LastPage})
+        states += button(preview, id)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return states;
+}
+
+} // namespace
+
+class TestPreParent : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void pagesAndButtonsFromTheRows_data();
+    void pagesAndButtonsFromTheRows();
+    void nextTwiceReachesTheLastPage();
+    void goToPageActsAsTheButtons_data();
+    void goToPageActsAsTheButtons();
+    void cancelledGoToKeepsThePage();
+    void noRowsEndsAtOnce();
+    void closesOnlyThroughCloseButtonOrBox();
+    void pageViewFillsTheWindowBelowTheToolbar();
+    void wheelScrollsOnlyOverThePage();
+
+private:
+    std::unique_ptr<CPreParent> open(int rows);
+};
+
+void TestPreParent::init()
+{
+    drawn.clear();
+}
+
+std::unique_ptr<CPreParent> TestPreParent::open(int rows)
+{
+    auto preview = std::make_unique<CPreParent>();
+    preview->SetReport(recordingReport, rowsOf(rows));
+    if (preview->OnInitDialog())
+        preview->show();
+    return preview;
+}
+
+void TestPreParent::pagesAndButtonsFromTheRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("buttons");
+    QTest::newRow("1") << 1 << 1 << "00000";
+    QTest::newRow("30") << 30 << 1 << "00000";
+    QTest::newRow("31") << 31 << 2 << "00111";
+    QTest::newRow("60") << 60 << 2 << "00111";
+    QTest::newRow("61") << 61 << 3 << "00111";
+}
+
+void TestPreParent::pagesAndButtonsFromTheRows()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    QFETCH(QString, buttons);
+    auto preview = open(rows);
+    QCOMPARE(preview->windowTitle(), QStringLiteral("打印预览"));
+    QVERIFY(preview->windowState().testFlag(Qt::WindowMaximized));
+    QCOMPARE(preview->PageCount(), pages);
+    QCOMPARE(buttonStates(preview.get()), buttons);
+    QVERIFY(button(preview.get(), ClosePreview)->isEnabled());
+    QVERIFY(button(preview.get(), PrintReport)->isEnabled());
+    // The count reaches the report through the page view.
+    preview->findChild<CPreView *>()->RenderPage();
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn.last().nPageCount, pages);
+    QCOMPARE(drawn.last().nRowCount, rows);
+    QCOMPARE(drawn.last().nPage, 1);
+}
+
+void TestPreParent::nextTwiceReachesTheLastPage()
+{
+    auto preview = open(61);
+    button(preview.get(), NextPage)->trigger();
+    QCOMPARE(preview->CurrentPage(), 2);
+    QCOMPARE(buttonStates(preview.get()), QStringLiteral("11111"));
+    button(preview.get(), NextPage)->trigger();
+    QCOMPARE(preview->CurrentPage(), 3);
+    QCOMPARE(buttonStates(preview.get()), QStringLiteral("11100"));
+    QCOMPARE(preview->findChild<CPreView *>()->CurrentPage(), 3);
+    button(preview.get(), PreviousPage)->trigger();
+    button(preview.get(), PreviousPage)->trigger();
+    QCOMPARE(preview->CurrentPage(), 1);
+    QCOMPARE(buttonStates(preview.get()), QStringLiteral("00111"));
+    button(preview.get(), LastPage)->trigger();
+    QCOMPARE(buttonStates(preview.get()), QStringLiteral("11100"));
+    button(preview.get(), FirstPage)->trigger();
+    QCOMPARE(preview->CurrentPage(), 1);
+    QCOMPARE(buttonStates(preview.get()), QStringLiteral("00111"));
+}
+
+void TestPreParent::goToPageActsAsTheButtons_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("buttons");
+    QTest::newRow("first") << "1" << 1 << "00111";
+    QTest::newRow("middle") << "2" << 2 << "11111";
+    QTest::newRow("last") << "3" << 3 << "11100";
+    QTest::newRow("above the count") << "500" << 3 << "11100";
+}
+
+void TestPreParent::goToPageActsAsTheButtons()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    QFETCH(QString, buttons);
+    auto preview = open(65);
+    button(preview.get(), NextPage)->trigger();
+    int startedAt = 0;
+    WhenModalShows<CPreGoto>([&](CPreGoto *dialog) {
+        startedAt = TextOf(dialog, PreGotoForm::PageEdit).toInt();
+        SetFieldText(dialog, PreGotoForm::PageEdit, typed);
+        ControlOf<QPushButton>(dialog, PreGotoForm::OkButton)->click();
+    });
+    button(preview.get(), GoToPage)->trigger();
+    QCOMPARE(startedAt, 2);
+    QCOMPARE(preview->CurrentPage(), page);
+    QCOMPARE(preview->findChild<CPreView *>()->CurrentPage(), page);
+    QCOMPARE(buttonStates(preview.get()), buttons);
+}
+
+void TestPreParent::cancelledGoToKeepsThePage()
+{
+    auto preview = open(65);
+    button(preview.get(), NextPage)->trigger();
+    WhenModalShows<CPreGoto>([](CPreGoto *dialog) {
+        SetFieldText(dialog, PreGotoForm::PageEdit, QStringLiteral("3"));
+        ControlOf<QPushButton>(dialog, PreGotoForm::CancelButton)->click();
+    });
+    button(preview.get(), GoToPage)->trigger();
+    QCOMPARE(preview->CurrentPage(), 2);
+    QCOMPARE(buttonStates(preview.get()), QStringLiteral("11111"));
+}
+
+void TestPreParent::noRowsEndsAtOnce()
+{
+    CPreParent preview;
+    preview.SetReport(recordingReport, rowsOf(0));
+    QCOMPARE(preview.exec(), 0);
+    // Never shown nor hidden.
+    QVERIFY(!preview.testAttribute(Qt::WA_WState_ExplicitShowHide));
+    QVERIFY(drawn.isEmpty());
+}
+
+void TestPreParent::closesOnlyThroughCloseButtonOrBox()
+{
+    CPreParent preview;
+    preview.SetReport(recordingReport, rowsOf(40));
+    bool stayedOpen = false;
+    WhenModalShows<CPreParent>([&](CPreParent *shown) {
+        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(shown, key);
+        stayedOpen = shown->isVisible();
+        button(shown, ClosePreview)->trigger();
+    });
+    QCOMPARE(preview.exec(), 0);
+    QVERIFY(stayedOpen);
+    QVERIFY(!drawn.isEmpty());
+
+    // The close box ends it too.
+    auto boxed = open(40);
+    QVERIFY(boxed->close());
+    QVERIFY(!boxed->isVisible());
+}
+
+void TestPreParent::pageViewFillsTheWindowBelowTheToolbar()
+{
+    auto preview = open(40);
+    preview->resize(900, 700);
+    auto *toolbar = ControlOf<QToolBar>(preview.get(), Toolbar);
+    auto *view = preview->findChild<CPreView *>();
+    const int toolbarHeight = toolbar->height();
+    QCOMPARE(ControlOf<QWidget>(preview.get(), ToolbarLine)->geometry(), QRect(0, toolbarHeight, 900, 2));
+    QCOMPARE(ControlOf<QWidget>(preview.get(), TopLine)->geometry(), QRect(0, 0, 900, 2));
+    QCOMPARE(view->geometry(), QRect(0, toolbarHeight + 2, 900, 700 - toolbarHeight - 2));
+    QCOMPARE(preview->palette().color(QPalette::Window), QColor(60, 70, 120));
+    for (int id : {FirstPage, PreviousPage, GoToPage, NextPage, LastPage, ClosePreview, PrintReport}) {
+        QVERIFY(!button(preview.get(), id)->icon().isNull());
+        QVERIFY(!button(preview.get(), id)->toolTip().isEmpty());
+    }
+}
+
+void TestPreParent::wheelScrollsOnlyOverThePage()
+{
+    QApplication::setWheelScrollLines(3);
+    auto preview = open(40);
+    preview->resize(900, 700);
+    QScrollBar *vertical = preview->findChild<CPreView *>()->verticalScrollBar();
+    TurnWheel(ControlOf<QToolBar>(preview.get(), Toolbar), -120);
+    QCOMPARE(vertical->value(), 0);
+    TurnWheel(preview->findChild<CPreView *>()->viewport(), -120);
+    QCOMPARE(vertical->value(), 45);
+}
+
+TOVIX_TEST_MAIN(TestPreParent)
+#include "tst_PreParent.moc"

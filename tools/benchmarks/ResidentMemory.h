@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFile>
+
+// The memory the process holds in RAM (VmRSS), in kilobytes; 0 where the
+// system does not tell.
+inline qint64 ResidentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
+}
