@@ -2,6 +2,10 @@
 
 #include "Chengheng.h"
 #include "DocPrint.h"
+#include "Pay.h"
+#include "Site.h"
+#include "Spec.h"
+#include "Take.h"
 
 namespace {
 
@@ -28,10 +32,10 @@ const QList<MenuPopup> &MainMenu()
           separator(),
           {ExitCommand, QStringLiteral("退出系统(&Q)"), M::Modal, {}}}},
         {QStringLiteral("基础数据(&B)"),
-         {{32798, QStringLiteral("发往地点(&D)"), M::Modal, {}},
-          {32834, QStringLiteral("规格名称(&N)"), M::Modal, {}},
-          {32835, QStringLiteral("付款方式(&P)"), M::Modal, {}},
-          {32842, QStringLiteral("取货状态(&T)"), M::Modal, {}},
+         {{32798, QStringLiteral("发往地点(&D)"), M::Modal, windowOf<CSite>()},
+          {32834, QStringLiteral("规格名称(&N)"), M::Modal, windowOf<CSpec>()},
+          {32835, QStringLiteral("付款方式(&P)"), M::Modal, windowOf<CPay>()},
+          {32842, QStringLiteral("取货状态(&T)"), M::Modal, windowOf<CTake>()},
           {32836, QStringLiteral("公司资料(&C)"), M::Modal, {}},
           separator(),
           {32837, QStringLiteral("用户管理(&U)"), M::Modal, {}},
