@@ -1,6 +1,7 @@
 #include "CommandTable.h"
 
 #include "Chengheng.h"
+#include "Client.h"
 #include "DocPrint.h"
 #include "Pay.h"
 #include "Site.h"
@@ -39,7 +40,7 @@ const QList<MenuPopup> &MainMenu()
           {32836, QStringLiteral("公司资料(&C)"), M::Modal, {}},
           separator(),
           {32837, QStringLiteral("用户管理(&U)"), M::Modal, {}},
-          {32800, QStringLiteral("客户资料(&G)"), M::Modal, {}}}},
+          {32800, QStringLiteral("客户资料(&G)"), M::Modal, windowOf<CClient>()}}},
         {QStringLiteral("开单管理(&R)"),
          {{32784, QStringLiteral("销售开票(&P)"), M::Modeless, windowOf<CDocPrint>()},
           {32795, QStringLiteral("货物清单(&O)"), M::Modeless, {}},
