@@ -1,5 +1,6 @@
 #include "CommandTable.h"
 
+#include "Admin.h"
 #include "Chengheng.h"
 #include "Client.h"
 #include "DocPrint.h"
@@ -39,7 +40,7 @@ const QList<MenuPopup> &MainMenu()
           {32842, QStringLiteral("取货状态(&T)"), M::Modal, windowOf<CTake>()},
           {32836, QStringLiteral("公司资料(&C)"), M::Modal, {}},
           separator(),
-          {32837, QStringLiteral("用户管理(&U)"), M::Modal, {}},
+          {32837, QStringLiteral("用户管理(&U)"), M::Modal, windowOf<CAdmin>()},
           {32800, QStringLiteral("客户资料(&G)"), M::Modal, windowOf<CClient>()}}},
         {QStringLiteral("开单管理(&R)"),
          {{32784, QStringLiteral("销售开票(&P)"), M::Modeless, windowOf<CDocPrint>()},
