@@ -3,6 +3,7 @@
 #include "Admin.h"
 #include "Chengheng.h"
 #include "Client.h"
+#include "Corp.h"
 #include "DocPrint.h"
 #include "Pay.h"
 #include "Site.h"
@@ -38,7 +39,7 @@ const QList<MenuPopup> &MainMenu()
           {32834, QStringLiteral("规格名称(&N)"), M::Modal, windowOf<CSpec>()},
           {32835, QStringLiteral("付款方式(&P)"), M::Modal, windowOf<CPay>()},
           {32842, QStringLiteral("取货状态(&T)"), M::Modal, windowOf<CTake>()},
-          {32836, QStringLiteral("公司资料(&C)"), M::Modal, {}},
+          {32836, QStringLiteral("公司资料(&C)"), M::Modal, windowOf<CCorp>()},
           separator(),
           {32837, QStringLiteral("用户管理(&U)"), M::Modal, windowOf<CAdmin>()},
           {32800, QStringLiteral("客户资料(&G)"), M::Modal, windowOf<CClient>()}}},
