@@ -93,6 +93,16 @@ Insertion DatabaseSession::Insert(const QString &sql)
     return command.RefusedAsDuplicate() ? Insertion::Duplicate : Insertion::Failed;
 }
 
+Insertion DatabaseSession::InsertUnlessFound(const QString &check, const QString &insert)
+{
+    switch (FindRow(check)) {
+    case Presence::Found: return Insertion::Duplicate;
+    case Presence::Failed: return Insertion::Failed;
+    case Presence::Missing: break;
+    }
+    return Insert(insert);
+}
+
 RowChange DatabaseSession::Change(const QString &sql)
 {
     int rows = 0;

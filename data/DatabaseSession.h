@@ -51,6 +51,8 @@ public:
     // A refusal by a unique index is left to the caller to tell; any other
     // failure is reported.
     Insertion Insert(const QString &sql);
+    // Runs the insert only when the check finds no row (Duplicate otherwise).
+    Insertion InsertUnlessFound(const QString &check, const QString &insert);
     RowChange Change(const QString &sql);
 
     // Statements between these land together; a session that ends inside a

@@ -25,15 +25,12 @@ bool LoadLookupList(AdoConn &conn, const LookupList &list, QStringList *values)
 
 Insertion AddLookupValue(AdoConn &conn, const LookupList &list, const QString &value)
 {
+    const QString table = tableOf(list);
+    const QString column = columnOf(list);
+    const QString quoted = SqlQuoted(value);
     DatabaseSession session(conn);
-    const QString check = QStringLiteral("SELECT * FROM %1 where %2=%3").arg(tableOf(list), columnOf(list), SqlQuoted(value));
-    switch (session.FindRow(check)) {
-    case Presence::Found: return Insertion::Duplicate;
-    case Presence::Failed: return Insertion::Failed;
-    case Presence::Missing: break;
-    }
-    return session.Insert(
-        QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(tableOf(list), columnOf(list), SqlQuoted(value)));
+    return session.InsertUnlessFound(QStringLiteral("SELECT * FROM %1 where %2=%3").arg(table, column, quoted),
+                                     QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, column, quoted));
 }
 
 RowChange DeleteLookupValue(AdoConn &conn, const LookupList &list, const QString &value)

@@ -13,13 +13,9 @@ bool LoadAccounts(AdoConn &conn, QList<QStringList> *rows)
 Insertion AddAccount(AdoConn &conn, const AccountEntry &entry)
 {
     DatabaseSession session(conn);
-    switch (session.FindRow(SqlFormat("SELECT * FROM TX_Admin where YHZH='%s'", {entry.account}))) {
-    case Presence::Found: return Insertion::Duplicate;
-    case Presence::Failed: return Insertion::Failed;
-    case Presence::Missing: break;
-    }
-    return session.Insert(SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')",
-                                    {entry.account, entry.password, entry.name}));
+    return session.InsertUnlessFound(SqlFormat("SELECT * FROM TX_Admin where YHZH='%s'", {entry.account}),
+                                     SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')",
+                                               {entry.account, entry.password, entry.name}));
 }
 
 RowChange ChangeAccount(AdoConn &conn, int id, const AccountEntry &entry)

@@ -20,13 +20,9 @@ bool SearchClients(AdoConn &conn, ClientSearch search, const QString &text, QLis
 Insertion AddClient(AdoConn &conn, const ClientEntry &client)
 {
     DatabaseSession session(conn);
-    switch (session.FindRow(SqlFormat("SELECT * FROM TX_Client where KHDH='%s'", {client.phone}))) {
-    case Presence::Found: return Insertion::Duplicate;
-    case Presence::Failed: return Insertion::Failed;
-    case Presence::Missing: break;
-    }
-    return session.Insert(SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','%s')",
-                                    {client.name, client.phone, client.address}));
+    return session.InsertUnlessFound(SqlFormat("SELECT * FROM TX_Client where KHDH='%s'", {client.phone}),
+                                     SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','%s')",
+                                               {client.name, client.phone, client.address}));
 }
 
 RowChange ChangeClient(AdoConn &conn, int id, const ClientEntry &client)

@@ -7,6 +7,7 @@
 #include "DialogTemplate.h"
 #include "MessageRecorder.h"
 #include "ReportList.h"
+#include "ReportListClicks.h"
 #include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
@@ -46,33 +47,7 @@ void click(CAdmin &window, int id)
     QTest::mouseClick(ControlOf<QPushButton>(&window, id), Qt::LeftButton);
 }
 
-void clickRow(CAdmin &window, int row)
-{
-    ReportList *list = listOf(window);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 1)).center());
-}
-
-// Clicks the row of an account; the database may list a changed row last.
-void clickRowOf(CAdmin &window, const QString &account)
-{
-    for (int row = 0; row < listOf(window)->rowCount(); ++row) {
-        if (listOf(window)->RowTexts(row).value(1) == account)
-            return clickRow(window, row);
-    }
-    QFAIL(qPrintable(QStringLiteral("no row for ") + account));
-}
-
-QStringList fields(CAdmin &window)
-{
-    return {TextOf(&window, AccountEdit), TextOf(&window, PasswordEdit), TextOf(&window, NameEdit)};
-}
-
-void fillFields(CAdmin &window, const QStringList &texts)
-{
-    SetFieldText(&window, AccountEdit, texts.value(0));
-    SetFieldText(&window, PasswordEdit, texts.value(1));
-    SetFieldText(&window, NameEdit, texts.value(2));
-}
+const QList<int> Fields{AccountEdit, PasswordEdit, NameEdit};
 
 const QString Empty = QStringLiteral("用户资料不能为空...");
 const QString SameAccount = QStringLiteral("不能添加相同的用户...");
@@ -153,8 +128,8 @@ void TestAdmin::listsAccountsWithoutPasswords()
     QVERIFY(list->isColumnHidden(AdminForm::PasswordColumn));
 
     // A row click shows the password in the password field only.
-    clickRow(window, 1);
-    QCOMPARE(fields(window), (QStringList{"clerk", "pw'1", "张敏"}));
+    ClickRow(listOf(window), 1);
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
     QCOMPARE(ControlOf<QLineEdit>(&window, PasswordEdit)->displayText(), QString(4, QChar(ControlOf<QLineEdit>(&window, PasswordEdit)->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter))));
     QCOMPARE(window.m_SelectedId, list->RowTexts(1).value(0).toInt());
 }
@@ -189,14 +164,14 @@ void TestAdmin::addChecksTheFields()
     const QList<QStringList> before = storedAccounts();
     MessageRecorder messages;
     CAdmin window;
-    fillFields(window, typed);
+    SetFieldTexts(&window, Fields, typed);
     click(window, AddButton);
 
     QCOMPARE(messages.texts(), QStringList{message});
     QCOMPARE(messages.last().title, added ? QStringLiteral("提示：") : QStringLiteral("提示:"));
     QCOMPARE(messages.last().icon, added ? MessageIcon::NoIcon : MessageIcon::Information);
     QCOMPARE(storedAccounts(), added ? before + QList<QStringList>{typed} : before);
-    QCOMPARE(fields(window), (added ? QStringList{"", "", ""} : typed));
+    QCOMPARE(FieldTexts(&window, Fields), (added ? QStringList{"", "", ""} : typed));
     QCOMPARE(listOf(window)->rowCount(), storedAccounts().size());
 }
 
@@ -210,25 +185,25 @@ void TestAdmin::changeWritesTheClickedAccount()
     window.show();
 
     // Nothing clicked: nothing to change.
-    fillFields(window, {"admin", "新密码", "管理员"});
+    SetFieldTexts(&window, Fields, {"admin", "新密码", "管理员"});
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"没有找到要修改的记录，没有修改任何数据!"});
     QCOMPARE(storedAccounts().first(), (QStringList{"admin", "admin", "管理员"}));
 
     // The first account's password, changed as a new depot's admin would.
     messages.clear();
-    clickRowOf(window, QStringLiteral("admin"));
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("admin")));
     SetFieldText(&window, PasswordEdit, QStringLiteral("新'密码"));
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"数据修改成功!"});
-    QCOMPARE(fields(window), (QStringList{"", "", ""}));
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
     AdoConn conn;
     QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("新'密码")), AccountCheck::Found);
     QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("admin")), AccountCheck::Wrong);
 
     // Another account's name is accepted on a change.
     messages.clear();
-    clickRowOf(window, QStringLiteral("clerk"));
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("clerk")));
     SetFieldText(&window, AccountEdit, QStringLiteral("admin"));
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"数据修改成功!"});
@@ -236,7 +211,7 @@ void TestAdmin::changeWritesTheClickedAccount()
     QCOMPARE(listOf(window)->findItems(QStringLiteral("admin"), Qt::MatchExactly).size(), 2);
 
     messages.clear();
-    clickRow(window, 1);
+    ClickRow(listOf(window), 1);
     SetFieldText(&window, NameEdit, QString());
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{Empty});
@@ -302,7 +277,7 @@ void TestAdmin::failingStatementIsNoSuccess()
     MessageRecorder messages;
     CAdmin window;
     window.show();
-    clickRow(window, 1);
+    ClickRow(listOf(window), 1);
     QVERIFY(depot.execute({QStringLiteral("ALTER TABLE TX_Admin RENAME TO TX_Admin_Gone")}));
     SetFieldText(&window, AccountEdit, QStringLiteral("new"));
     click(window, AddButton);

@@ -5,6 +5,7 @@
 #include "DialogTemplate.h"
 #include "MessageRecorder.h"
 #include "ReportList.h"
+#include "ReportListClicks.h"
 #include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
@@ -63,31 +64,7 @@ void search(CClient &window, int mode, const QString &text)
     click(window, SearchButton);
 }
 
-// Clicks the list row of the customer with that name.
-void clickRowOf(CClient &window, const QString &name)
-{
-    ReportList *list = listOf(window);
-    for (int row = 0; row < list->rowCount(); ++row) {
-        if (list->RowTexts(row).value(1) != name)
-            continue;
-        list->scrollToItem(list->item(row, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 1)).center());
-        return;
-    }
-    QFAIL(qPrintable(QStringLiteral("no row for ") + name));
-}
-
-QStringList fields(CClient &window)
-{
-    return {TextOf(&window, NameEdit), TextOf(&window, PhoneEdit), TextOf(&window, AddressEdit)};
-}
-
-void fillFields(CClient &window, const QStringList &texts)
-{
-    SetFieldText(&window, NameEdit, texts.value(0));
-    SetFieldText(&window, PhoneEdit, texts.value(1));
-    SetFieldText(&window, AddressEdit, texts.value(2));
-}
+const QList<int> Fields{NameEdit, PhoneEdit, AddressEdit};
 
 QList<QStringList> storedClients()
 {
@@ -216,13 +193,13 @@ void TestClient::rowClickTakesTheCustomer()
     search(window, NameRadio, QStringLiteral("张三"));
     QCOMPARE(listOf(window)->rowCount(), 1);
     const QStringList row = listOf(window)->RowTexts(0);
-    clickRowOf(window, QStringLiteral("张三"));
-    QCOMPARE(fields(window), (QStringList{"张三", "13880001111", "北京路1号"}));
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("张三")));
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"张三", "13880001111", "北京路1号"}));
     QCOMPARE(window.m_SelectedId, row.value(0).toInt());
     QVERIFY(window.m_SelectedId > 0);
 
     // Emptying the fields lets go of the customer.
-    fillFields(window, {});
+    SetFieldTexts(&window, Fields, {});
     QCOMPARE(window.m_SelectedId, 0);
 }
 
@@ -263,14 +240,14 @@ void TestClient::addChecksNameAndPhone()
     MessageRecorder messages;
     CClient window;
     search(window, PhoneRadio, QStringLiteral("1"));
-    fillFields(window, typed);
+    SetFieldTexts(&window, Fields, typed);
     click(window, AddButton);
 
     QCOMPARE(messages.texts(), QStringList{message});
     QCOMPARE(messages.last().title, title);
     QCOMPARE(messages.last().icon, added ? MessageIcon::NoIcon : MessageIcon::Information);
     QCOMPARE(storedClients(), added ? before + QList<QStringList>{typed} : before);
-    QCOMPARE(fields(window), (added ? QStringList{"", "", ""} : typed));
+    QCOMPARE(FieldTexts(&window, Fields), (added ? QStringList{"", "", ""} : typed));
     // Searched again with the same settings (every telephone holds a 1).
     QCOMPARE(listOf(window)->rowCount(), storedClients().size());
     QCOMPARE(column(window, 1).contains(typed.value(0)), added);
@@ -286,28 +263,28 @@ void TestClient::changeWritesTheClickedCustomer()
     window.show();
 
     // Nothing clicked: nothing to change.
-    fillFields(window, {"张三", "000", "某地"});
+    SetFieldTexts(&window, Fields, {"张三", "000", "某地"});
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"没有找到要修改的记录，没有修改任何数据!"});
-    QCOMPARE(fields(window), (QStringList{"张三", "000", "某地"}));
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"张三", "000", "某地"}));
 
     // Another customer's telephone is accepted on a change.
     search(window, NameRadio, QString());
-    clickRowOf(window, QStringLiteral("李四"));
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("李四")));
     SetFieldText(&window, PhoneEdit, QStringLiteral("139"));
     SetFieldText(&window, AddressEdit, QStringLiteral("新'地址"));
     messages.clear();
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"数据修改成功!"});
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
-    QCOMPARE(fields(window), (QStringList{"", "", ""}));
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
     QCOMPARE(window.m_SelectedId, 0);
     QVERIFY(storedClients().contains(QStringList{"李四", "139", "新'地址"}));
     QCOMPARE(listOf(window)->rowCount(), 7);
 
     // An empty field stops the change.
     messages.clear();
-    clickRowOf(window, QStringLiteral("李四"));
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("李四")));
     SetFieldText(&window, NameEdit, QString());
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{Empty});
@@ -323,12 +300,12 @@ void TestClient::deleteKeepsTheFields()
     CClient window;
     window.show();
     search(window, NameRadio, QStringLiteral("O'"));
-    clickRowOf(window, QStringLiteral("O'Brien"));
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("O'Brien")));
     click(window, DeleteButton);
     QCOMPARE(messages.texts(), QStringList{"数据删除成功!"});
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(listOf(window)->rowCount(), 0);
-    QCOMPARE(fields(window), (QStringList{"O'Brien", "137", ""}));
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"O'Brien", "137", ""}));
     QCOMPARE(storedClients().size(), 6);
 
     // Pressed again, it finds nothing left to delete.
@@ -360,7 +337,7 @@ void TestClient::enterInTheSearchFieldSearches()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     search(window, NameRadio, QStringLiteral("张三"));
-    clickRowOf(window, QStringLiteral("张三"));
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("张三")));
     auto *searchText = ControlOf<QWidget>(&window, SearchEdit);
     QVERIFY(FocusControl(searchText));
     SetFieldText(&window, SearchEdit, QString());
@@ -379,9 +356,9 @@ void TestClient::failingStatementIsNoSuccess()
     CClient window;
     window.show();
     search(window, NameRadio, QStringLiteral("张三"));
-    clickRowOf(window, QStringLiteral("张三"));
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("张三")));
     QVERIFY(depot.execute({QStringLiteral("ALTER TABLE TX_Client RENAME TO TX_Client_Gone")}));
-    fillFields(window, {"王五", "188", ""});
+    SetFieldTexts(&window, Fields, {"王五", "188", ""});
     for (int button : {AddButton, ChangeButton, DeleteButton, SearchButton})
         click(window, button);
     QCOMPARE(messages.count(), 4);

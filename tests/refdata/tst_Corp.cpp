@@ -25,17 +25,7 @@ QList<QStringList> storedCorp()
     return DepotRows(QStringLiteral("SELECT GSMC, GSDH, GSDZ FROM TX_Corp ORDER BY ID"), {"GSMC", "GSDH", "GSDZ"});
 }
 
-QStringList fields(CCorp &window)
-{
-    return {TextOf(&window, NameEdit), TextOf(&window, PhoneEdit), TextOf(&window, AddressEdit)};
-}
-
-void fillFields(CCorp &window, const QStringList &texts)
-{
-    SetFieldText(&window, NameEdit, texts.value(0));
-    SetFieldText(&window, PhoneEdit, texts.value(1));
-    SetFieldText(&window, AddressEdit, texts.value(2));
-}
+const QList<int> Fields{NameEdit, PhoneEdit, AddressEdit};
 
 void save(CCorp &window)
 {
@@ -84,12 +74,12 @@ void TestCorp::showsTheFirstRow()
     QVERIFY(depot.execute({QStringLiteral("DELETE FROM TX_Corp"), insertCorp("甲物流", "111", "甲路"),
                            insertCorp("乙物流", "222", "乙路")}));
     CCorp first;
-    QCOMPARE(fields(first), (QStringList{"甲物流", "111", "甲路"}));
+    QCOMPARE(FieldTexts(&first, Fields), (QStringList{"甲物流", "111", "甲路"}));
 
     QVERIFY(depot.execute({QStringLiteral("DELETE FROM TX_Corp")}));
     MessageRecorder messages;
     CCorp empty;
-    QCOMPARE(fields(empty), (QStringList{"", "", ""}));
+    QCOMPARE(FieldTexts(&empty, Fields), (QStringList{"", "", ""}));
     QCOMPARE(messages.count(), 0);
 }
 
@@ -108,13 +98,13 @@ void TestCorp::saveRefusesAnEmptyField()
     const QList<QStringList> before = storedCorp();
     MessageRecorder messages;
     CCorp window;
-    fillFields(window, typed);
+    SetFieldTexts(&window, Fields, typed);
     save(window);
     QCOMPARE(messages.texts(), QStringList{"公司基本资料不能为空..."});
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(messages.last().icon, MessageIcon::Information);
     QCOMPARE(storedCorp(), before);
-    QCOMPARE(fields(window), typed);
+    QCOMPARE(FieldTexts(&window, Fields), typed);
 }
 
 void TestCorp::saveWritesEveryRow()
@@ -126,13 +116,13 @@ void TestCorp::saveWritesEveryRow()
     MessageRecorder messages;
     CCorp window;
     const QStringList typed{"O'Brien 物流", "0571-'1'", "新路'); --"};
-    fillFields(window, typed);
+    SetFieldTexts(&window, Fields, typed);
     save(window);
     QCOMPARE(messages.texts(), QStringList{Saved});
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(messages.last().icon, MessageIcon::NoIcon);
     QCOMPARE(storedCorp(), (QList<QStringList>{typed, typed}));
-    QCOMPARE(fields(window), typed);
+    QCOMPARE(FieldTexts(&window, Fields), typed);
 }
 
 void TestCorp::saveOnAnEmptyTableKeepsTheData()
@@ -143,7 +133,7 @@ void TestCorp::saveOnAnEmptyTableKeepsTheData()
     MessageRecorder messages;
     CCorp window;
     const QStringList typed{"新公司", "123", "新路"};
-    fillFields(window, typed);
+    SetFieldTexts(&window, Fields, typed);
     save(window);
     QCOMPARE(messages.texts(), QStringList{Saved});
     QCOMPARE(storedCorp(), QList<QStringList>{typed});
@@ -178,7 +168,7 @@ void TestCorp::failingStatementIsNoSuccess()
     MessageRecorder messages;
     CCorp window;
     QVERIFY(depot.execute({QStringLiteral("ALTER TABLE TX_Corp RENAME TO TX_Corp_Gone")}));
-    fillFields(window, {"公司", "1", "路"});
+    SetFieldTexts(&window, Fields, {"公司", "1", "路"});
     save(window);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, QStringLiteral("错误"));
