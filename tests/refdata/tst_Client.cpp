@@ -110,7 +110,8 @@ void TestClient::buildsTheTemplate()
     QVERIFY(!ControlOf<QRadioButton>(&window, PhoneRadio)->isChecked());
     QCOMPARE(ControlOf<QLabel>(&window, SearchLabel)->text(), QStringLiteral("客户姓名："));
     const QList<std::pair<int, const char *>> buttons{
-        {SearchButton, "查询客户"}, {AddButton, "添加用户"}, {ChangeButton, "修改资料"}, {DeleteButton, "删除客户"}};
+        {SearchButton, "查询客户"}, {AddButton, "添加用户"},
+        {ChangeButton, "修改资料"}, {DeleteButton, "删除客户"}};
     for (const auto &[id, caption] : buttons) {
         QCOMPARE(ControlOf<QPushButton>(&window, id)->text(), QString::fromUtf8(caption));
         QCOMPARE(ControlOf<QPushButton>(&window, id)->isDefault(), id == SearchButton);
@@ -151,21 +152,20 @@ void TestClient::searchesByNameOrPhone_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("found");
     const QStringList everybody{"100%纯", "O'Brien", "Zhang Wei", "a\\b", "ab", "张三", "李四"};
-    for (const QString store : {"SQLite", "PostgreSQL"}) {
-        const auto row = [&store](const char *name) -> QTestData & {
-            return QTest::addRow("%s, %s", name, qPrintable(store));
-        };
-        row("empty name lists all") << store << int(NameRadio) << QString() << everybody;
-        row("phone anywhere") << store << int(PhoneRadio) << QStringLiteral("1388") << QStringList{"张三", "李四"};
-        row("Latin letters in either case") << store << int(NameRadio) << QStringLiteral("zHANG")
+    for (const QString &store : StoreNames()) {
+        NewStoreRow("empty name lists all", store) << int(NameRadio) << QString() << everybody;
+        NewStoreRow("phone anywhere", store) << int(PhoneRadio) << QStringLiteral("1388")
+                                             << QStringList{"张三", "李四"};
+        NewStoreRow("Latin letters in either case", store) << int(NameRadio) << QStringLiteral("zHANG")
                                             << QStringList{"Zhang Wei"};
-        row("quote") << store << int(NameRadio) << QStringLiteral("O'B") << QStringList{"O'Brien"};
-        row("underscore is one character") << store << int(NameRadio) << QStringLiteral("张_")
+        NewStoreRow("quote", store) << int(NameRadio) << QStringLiteral("O'B") << QStringList{"O'Brien"};
+        NewStoreRow("underscore is one character", store) << int(NameRadio) << QStringLiteral("张_")
                                            << QStringList{"张三"};
-        row("backslash stands for itself") << store << int(NameRadio) << QStringLiteral("a\\b")
+        NewStoreRow("backslash stands for itself", store) << int(NameRadio) << QStringLiteral("a\\b")
                                            << QStringList{"a\\b"};
-        row("percent is any text") << store << int(NameRadio) << QStringLiteral("1%纯") << QStringList{"100%纯"};
-        row("nobody") << store << int(PhoneRadio) << QStringLiteral("999") << QStringList{};
+        NewStoreRow("percent is any text", store) << int(NameRadio) << QStringLiteral("1%纯")
+                                                  << QStringList{"100%纯"};
+        NewStoreRow("nobody", store) << int(PhoneRadio) << QStringLiteral("999") << QStringList{};
     }
 }
 
@@ -213,13 +213,11 @@ void TestClient::addChecksNameAndPhone_data()
     const QString check = QStringLiteral("提示:");
     const QString notice = QStringLiteral("提示：");
     const QString added = QStringLiteral("数据添加成功!");
-    for (const QString store : {"SQLite", "PostgreSQL"}) {
-        const auto row = [&store](const char *name) -> QTestData & {
-            return QTest::addRow("%s, %s", name, qPrintable(store));
-        };
-        row("new, no address") << store << QStringList{"王五", "188", ""} << added << notice << true;
-        row("quotes") << store << QStringList{"O'Neil", "1'2", "路'); --"} << added << notice << true;
-        row("stored phone, other name") << store << QStringList{"别人", "139", ""} << SamePhone << check << false;
+    for (const QString &store : StoreNames()) {
+        NewStoreRow("new, no address", store) << QStringList{"王五", "188", ""} << added << notice << true;
+        NewStoreRow("quotes", store) << QStringList{"O'Neil", "1'2", "路'); --"} << added << notice << true;
+        NewStoreRow("stored phone, other name", store) << QStringList{"别人", "139", ""} << SamePhone << check
+                                                       << false;
     }
     QTest::newRow("empty name") << QStringLiteral("SQLite") << QStringList{"", "188", "地址"} << Empty
                                 << QStringLiteral("提示:") << false;

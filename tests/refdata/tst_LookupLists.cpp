@@ -164,16 +164,15 @@ void TestLookupLists::addsTheTextOfTheBox_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("stored");
-    for (const QString store : {"SQLite", "PostgreSQL"}) {
-        const auto row = [&store](const char *name) -> QTestData & { return QTest::addRow("%s, %s", name, qPrintable(store)); };
-        row("new value") << store << true << QStringLiteral("深圳") << Added
+    for (const QString &store : StoreNames()) {
+        NewStoreRow("new value", store) << true << QStringLiteral("深圳") << Added
                          << QStringList{"上海", "广州", "深圳"};
-        row("value shown at opening") << store << false << QStringLiteral("广州") << Duplicate
+        NewStoreRow("value shown at opening", store) << false << QStringLiteral("广州") << Duplicate
                                       << QStringList{"上海", "广州"};
-        row("typed stored value") << store << true << QStringLiteral("上海") << Duplicate
+        NewStoreRow("typed stored value", store) << true << QStringLiteral("上海") << Duplicate
                                   << QStringList{"上海", "广州"};
-        row("empty text") << store << true << QString() << Added << QStringList{"", "上海", "广州"};
-        row("quotes") << store << true << QStringLiteral("O'Neil's '); --") << Added
+        NewStoreRow("empty text", store) << true << QString() << Added << QStringList{"", "上海", "广州"};
+        NewStoreRow("quotes", store) << true << QStringLiteral("O'Neil's '); --") << Added
                       << QStringList{"O'Neil's '); --", "上海", "广州"};
     }
 }
@@ -253,7 +252,8 @@ void TestLookupLists::refusesAValueAddedMeanwhile()
             {QStringLiteral("CREATE FUNCTION meanwhile() RETURNS trigger AS $$ BEGIN "
                             "IF pg_trigger_depth() = 1 THEN INSERT INTO TX_Site(FWDD) VALUES(NEW.FWDD); END IF; "
                             "RETURN NEW; END $$ LANGUAGE plpgsql"),
-             QStringLiteral("CREATE TRIGGER meanwhile BEFORE INSERT ON TX_Site FOR EACH ROW EXECUTE FUNCTION meanwhile()")}));
+             QStringLiteral("CREATE TRIGGER meanwhile BEFORE INSERT ON TX_Site "
+                            "FOR EACH ROW EXECUTE FUNCTION meanwhile()")}));
     }
     CSite window;
     MessageRecorder messages;
