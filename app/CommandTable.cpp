@@ -1,10 +1,17 @@
 #include "CommandTable.h"
 
+#include "Admin.h"
 #include "Backup.h"
 #include "Chengheng.h"
+#include "Client.h"
+#include "Corp.h"
 #include "DocManage.h"
 #include "DocPrint.h"
+#include "Pay.h"
 #include "Restore.h"
+#include "Site.h"
+#include "Spec.h"
+#include "Take.h"
 #include "TakeGoods.h"
 
 namespace {
@@ -32,14 +39,14 @@ const QList<MenuPopup> &MainMenu()
           separator(),
           {ExitCommand, QStringLiteral("退出系统(&Q)"), M::Modal, {}}}},
         {QStringLiteral("基础数据(&B)"),
-         {{32798, QStringLiteral("发往地点(&D)"), M::Modal, {}},
-          {32834, QStringLiteral("规格名称(&N)"), M::Modal, {}},
-          {32835, QStringLiteral("付款方式(&P)"), M::Modal, {}},
-          {32842, QStringLiteral("取货状态(&T)"), M::Modal, {}},
-          {32836, QStringLiteral("公司资料(&C)"), M::Modal, {}},
+         {{32798, QStringLiteral("发往地点(&D)"), M::Modal, windowOf<CSite>()},
+          {32834, QStringLiteral("规格名称(&N)"), M::Modal, windowOf<CSpec>()},
+          {32835, QStringLiteral("付款方式(&P)"), M::Modal, windowOf<CPay>()},
+          {32842, QStringLiteral("取货状态(&T)"), M::Modal, windowOf<CTake>()},
+          {32836, QStringLiteral("公司资料(&C)"), M::Modal, windowOf<CCorp>()},
           separator(),
-          {32837, QStringLiteral("用户管理(&U)"), M::Modal, {}},
-          {32800, QStringLiteral("客户资料(&G)"), M::Modal, {}}}},
+          {32837, QStringLiteral("用户管理(&U)"), M::Modal, windowOf<CAdmin>()},
+          {32800, QStringLiteral("客户资料(&G)"), M::Modal, windowOf<CClient>()}}},
         {QStringLiteral("开单管理(&R)"),
          {{32784, QStringLiteral("销售开票(&P)"), M::Modeless, windowOf<CDocPrint>()},
           {32795, QStringLiteral("货物清单(&O)"), M::Modeless, {}},

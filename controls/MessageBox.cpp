@@ -12,6 +12,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     case MessageIcon::Warning: return QMessageBox::Warning;
     case MessageIcon::Error: return QMessageBox::Critical;
     case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::NoIcon: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }

@@ -19,12 +19,25 @@ bool CAdoCommand::SetCommandText(const QString &sql)
 
 bool CAdoCommand::Execute(long)
 {
+    return run(true);
+}
+
+bool CAdoCommand::ExecuteInsert()
+{
+    return run(false);
+}
+
+bool CAdoCommand::run(bool reportDuplicates)
+{
     m_RecordsAffected = 0;
+    m_RefusedAsDuplicate = false;
     if (!m_Connection || !m_Connection->IsOpen())
         return false;
     QSqlQuery query(m_Connection->Database());
     if (!query.exec(m_CommandText)) {
-        ReportDatabaseError(query.lastError().text());
+        m_RefusedAsDuplicate = IsDuplicateKeyError(query.lastError());
+        if (reportDuplicates || !m_RefusedAsDuplicate)
+            ReportDatabaseError(query.lastError().text());
         return false;
     }
     m_RecordsAffected = query.numRowsAffected();

@@ -1,10 +1,41 @@
 #include "Company.h"
 
 #include "DatabaseSession.h"
+#include "SqlText.h"
 
 QString CompanyName(AdoConn &conn)
 {
-    QStringList names;
-    QueryColumn(conn, QStringLiteral("SELECT * FROM TX_Corp"), QStringLiteral("GSMC"), &names);
-    return names.value(0);
+    CompanyEntry company;
+    LoadCompany(conn, &company);
+    return company.name;
+}
+
+Presence LoadCompany(AdoConn &conn, CompanyEntry *company)
+{
+    QList<QStringList> rows;
+    if (!QueryRows(conn, QStringLiteral("SELECT * FROM TX_Corp"),
+                   {QStringLiteral("GSMC"), QStringLiteral("GSDH"), QStringLiteral("GSDZ")}, &rows))
+        return Presence::Failed;
+    if (rows.isEmpty())
+        return Presence::Missing;
+    const QStringList &first = rows.constFirst();
+    *company = {first.at(0), first.at(1), first.at(2)};
+    return Presence::Found;
+}
+
+bool SaveCompany(AdoConn &conn, const CompanyEntry &company)
+{
+    DatabaseSession session(conn);
+    if (!session.BeginTransaction())
+        return false;
+    int changed = 0;
+    if (!session.Execute(SqlFormat("UPDATE TX_Corp SET GSMC='%s',GSDH='%s',GSDZ='%s'",
+                                   {company.name, company.phone, company.address}),
+                         &changed))
+        return false;
+    if (changed == 0
+        && !session.Execute(SqlFormat("INSERT INTO TX_Corp(GSMC,GSDH,GSDZ) VALUES('%s','%s','%s')",
+                                      {company.name, company.phone, company.address})))
+        return false;
+    return session.CommitTransaction();
 }

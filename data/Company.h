@@ -3,6 +3,21 @@
 #include <QString>
 
 class AdoConn;
+enum class Presence;
+
+// The depot's own company as TX_Corp keeps it.
+struct CompanyEntry {
+    QString name;    // GSMC
+    QString phone;   // GSDH
+    QString address; // GSDZ
+};
 
 // The company's name (GSMC of the first TX_Corp row); empty when there is none.
 QString CompanyName(AdoConn &conn);
+
+// The first TX_Corp row ("SELECT * FROM TX_Corp"); Missing when the table is empty.
+Presence LoadCompany(AdoConn &conn, CompanyEntry *company);
+
+// Gives every TX_Corp row the three texts; an empty table gets the row, so
+// that what was typed is kept.
+bool SaveCompany(AdoConn &conn, const CompanyEntry &company);

@@ -10,6 +10,8 @@ DatabaseSession::DatabaseSession(AdoConn &conn)
 
 DatabaseSession::~DatabaseSession()
 {
+    if (m_InTransaction)
+        RollbackTransaction();
     m_Conn.m_RecordSet.Close();
     m_Conn.m_Connection.Close();
 }
@@ -78,6 +80,58 @@ bool DatabaseSession::ExecuteAll(const QStringList &statements, Transaction mode
         return false;
     }
     return connection.CommitTrans();
+}
+
+Insertion DatabaseSession::Insert(const QString &sql)
+{
+    if (!m_Open)
+        return Insertion::Failed;
+    CAdoCommand &command = m_Conn.m_Command;
+    command.SetCommandText(sql);
+    if (command.ExecuteInsert())
+        return Insertion::Done;
+    return command.RefusedAsDuplicate() ? Insertion::Duplicate : Insertion::Failed;
+}
+
+Insertion DatabaseSession::InsertUnlessFound(const QString &check, const QString &insert)
+{
+    switch (FindRow(check)) {
+    case Presence::Found: return Insertion::Duplicate;
+    case Presence::Failed: return Insertion::Failed;
+    case Presence::Missing: break;
+    }
+    return Insert(insert);
+}
+
+RowChange DatabaseSession::Change(const QString &sql)
+{
+    int rows = 0;
+    if (!Execute(sql, &rows))
+        return RowChange::Failed;
+    return rows > 0 ? RowChange::Done : RowChange::NoRow;
+}
+
+bool DatabaseSession::BeginTransaction()
+{
+    m_InTransaction = m_Open && m_Conn.m_Connection.BeginTrans();
+    return m_InTransaction;
+}
+
+bool DatabaseSession::CommitTransaction()
+{
+    m_InTransaction = false;
+    return m_Conn.m_Connection.CommitTrans();
+}
+
+void DatabaseSession::RollbackTransaction()
+{
+    m_InTransaction = false;
+    m_Conn.m_Connection.RollbackTrans();
+}
+
+QString DatabaseSession::DriverName() const
+{
+    return m_Conn.m_Connection.Database().driverName();
 }
 
 bool QueryRows(AdoConn &conn, const QString &sql, const QStringList &columns, QList<QStringList> *rows)

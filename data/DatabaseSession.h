@@ -15,6 +15,12 @@ enum class Transaction { Together, EachAlone };
 // user has been told why.
 enum class Presence { Found, Missing, Failed };
 
+// What an insert did: a row that a unique index refuses is Duplicate.
+enum class Insertion { Done, Duplicate, Failed };
+
+// What an update or delete did: NoRow when it matched no row.
+enum class RowChange { Done, NoRow, Failed };
+
 // One database action of a window: connects through the window's AdoConn
 // when made (the user is told when it cannot), runs queries and statements,
 // and always closes again when it ends. Failures are reported to the user
@@ -42,10 +48,26 @@ public:
     bool Execute(const QString &sql, int *rowsAffected = nullptr);
     // Stops at the first failing statement; Together takes back what ran.
     bool ExecuteAll(const QStringList &statements, Transaction mode);
+    // A refusal by a unique index is left to the caller to tell; any other
+    // failure is reported.
+    Insertion Insert(const QString &sql);
+    // Runs the insert only when the check finds no row (Duplicate otherwise).
+    Insertion InsertUnlessFound(const QString &check, const QString &insert);
+    RowChange Change(const QString &sql);
+
+    // Statements between these land together; a session that ends inside a
+    // transaction takes it back.
+    bool BeginTransaction();
+    bool CommitTransaction();
+    void RollbackTransaction();
+
+    // The Qt driver of the store reached ("QSQLITE", "QPSQL", "QODBC").
+    QString DriverName() const;
 
 private:
     AdoConn &m_Conn;
     bool m_Open = false;
+    bool m_InTransaction = false;
 };
 
 // One action in a session of its own: open, run, close.

@@ -4,6 +4,8 @@
 #include <QStringList>
 
 class AdoConn;
+enum class Insertion;
+enum class RowChange;
 
 // One of the four reference lists: a table of one text column whose values
 // the windows offer as choices.
@@ -20,3 +22,13 @@ inline constexpr LookupList PickupStates{"TX_Take", "ISTAKE"};
 // Every value of the list in the order the database gives them
 // ("SELECT FWDD FROM TX_Site" and the like).
 bool LoadLookupList(AdoConn &conn, const LookupList &list, QStringList *values);
+
+// Adds the value exactly as given, empty text included, unless the list
+// holds it already ("SELECT * FROM TX_Site where FWDD='%s'", then
+// "INSERT INTO TX_Site(FWDD) VALUES('%s')"). A value another workstation
+// added in between is refused by the list's unique index: Duplicate too.
+Insertion AddLookupValue(AdoConn &conn, const LookupList &list, const QString &value);
+
+// Deletes every row holding exactly the value ("delete FROM TX_Site WHERE
+// FWDD='%s'"). Waybills naming it keep their text.
+RowChange DeleteLookupValue(AdoConn &conn, const LookupList &list, const QString &value);

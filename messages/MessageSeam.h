@@ -10,7 +10,8 @@ class QWidget;
 // installs the real message box at start; tests install a recorder that also
 // answers questions; without either, messages go to standard error.
 
-enum class MessageIcon { Information, Warning, Error, Question };
+// NoIcon: a plain OK box (MB_OK alone).
+enum class MessageIcon { Information, Warning, Error, Question, NoIcon };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void closingAsksAboutUnsavedWaybills();
     void stripAndPictureFollowTheWindow();
     void toolbarButtonsSendTheirCommands();
+    void referenceDataOpensItsWindows_data();
+    void referenceDataOpensItsWindows();
 };
 
 void TestMainWindow::cancelledLoginEndsTheProgram()
@@ -302,6 +304,47 @@ void TestMainWindow::toolbarButtonsSendTheirCommands()
     const QList<CDocPrint *> opened = window.findChildren<CDocPrint *>();
     QCOMPARE(opened.size(), 2);
     QVERIFY(!opened.first()->isModal());
+}
+
+void TestMainWindow::referenceDataOpensItsWindows_data()
+{
+    QTest::addColumn<int>("menuItem");
+    QTest::addColumn<int>("toolbarButton");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("发往地点") << 32798 << 0 << QStringLiteral("发往地点");
+    QTest::newRow("规格名称") << 32834 << 0 << QStringLiteral("规格名称");
+    QTest::newRow("付款方式") << 32835 << 0 << QStringLiteral("付款方式");
+    QTest::newRow("取货状态") << 32842 << 0 << QStringLiteral("取货状态");
+    QTest::newRow("公司资料") << 32836 << 0 << QStringLiteral("公司资料");
+    QTest::newRow("用户管理") << 32837 << 0 << QStringLiteral("用户管理");
+    QTest::newRow("客户资料") << 32800 << 0 << QStringLiteral("客户资料");
+    QTest::newRow("button 规格名称") << 0 << 1090 << QStringLiteral("规格名称");
+    QTest::newRow("button 付款方式") << 0 << 1026 << QStringLiteral("付款方式");
+}
+
+void TestMainWindow::referenceDataOpensItsWindows()
+{
+    QFETCH(int, menuItem);
+    QFETCH(int, toolbarButton);
+    QFETCH(QString, title);
+    TempDepot depot;
+    CTovixDlg window;
+    window.show();
+    QString shown;
+    whenModalShows<QDialog>([&shown](QDialog *dialog) {
+        shown = dialog->windowTitle();
+        dialog->reject();
+    });
+    if (menuItem != 0) {
+        QAction *item = window.findChild<QAction *>(QString::number(menuItem));
+        QVERIFY(item->isEnabled());
+        item->trigger();
+    } else {
+        auto *button = ControlOf<CPictureButton>(window.centralWidget(), toolbarButton);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(shown, title);
 }
 
 TOVIX_TEST_MAIN(TestMainWindow)

@@ -28,6 +28,20 @@ QString TextOf(QWidget *window, int id)
     return {};
 }
 
+QStringList FieldTexts(QWidget *window, const QList<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << TextOf(window, id);
+    return texts;
+}
+
+void SetFieldTexts(QWidget *window, const QList<int> &ids, const QStringList &texts)
+{
+    for (int i = 0; i < ids.size(); ++i)
+        SetFieldText(window, ids.at(i), texts.value(i));
+}
+
 void TypeText(QWidget *control, const QString &text)
 {
     for (const QChar c : text)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -11,6 +13,10 @@ void SetBoxText(QWidget *window, int id, const QString &text);
 void SetFieldText(QWidget *window, int id, const QString &text);
 // The text of a drop-down box or an edit field.
 QString TextOf(QWidget *window, int id);
+
+// The texts of several edit fields, or filling them in, in the order of ids.
+QStringList FieldTexts(QWidget *window, const QList<int> &ids);
+void SetFieldTexts(QWidget *window, const QList<int> &ids, const QStringList &texts);
 
 // Types text into a control key by key, Chinese characters included.
 void TypeText(QWidget *control, const QString &text);

@@ -49,6 +49,16 @@ void AddStoreRows()
     QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
 }
 
+QStringList StoreNames()
+{
+    return {QStringLiteral("SQLite"), QStringLiteral("PostgreSQL")};
+}
+
+QTestData &NewStoreRow(const char *name, const QString &store)
+{
+    return QTest::addRow("%s, %s", name, qPrintable(store)) << store;
+}
+
 QList<QStringList> DepotRows(const QString &sql, const QStringList &columns)
 {
     AdoConn conn;

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QTestData;
+
 // A fresh depot in a temporary folder, made the current directory for the
 // test's lifetime: Config.dat, the folders and a database with the first data.
 class TempDepot
@@ -46,6 +48,11 @@ QList<QStringList> DepotRows(const QString &sql, const QStringList &columns);
 
 // Adds the column "store" with a row for each store a test runs on.
 void AddStoreRows();
+
+// The stores a test runs on, by name, for tests with more columns than "store".
+QStringList StoreNames();
+// A new row "name, store" whose first column, "store", holds the store.
+QTestData &NewStoreRow(const char *name, const QString &store);
 
 // For data-driven tests over both stores: the PostgreSQL rows need the server.
 #define TOVIX_OPEN_DEPOT(depot, storeName)                                                        \

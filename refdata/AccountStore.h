@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class AdoConn;
+enum class Insertion;
+enum class RowChange;
+
+// A login account as TX_Admin keeps it.
+struct AccountEntry {
+    QString account;  // YHZH
+    QString password; // YHMM
+    QString name;     // YHMC
+};
+
+// What deleting an account did. LastAccount: it would have left no account
+// to log in with, so nothing was deleted.
+enum class AccountRemoval { Deleted, NoSuchAccount, LastAccount, Failed };
+
+// Every account in the database's order, each as its ID, YHZH, YHMM and YHMC.
+bool LoadAccounts(AdoConn &conn, QList<QStringList> *rows);
+
+// Adds the account unless one of that name is stored already (Duplicate).
+Insertion AddAccount(AdoConn &conn, const AccountEntry &entry);
+
+// Gives the account with that ID the three texts; another account may have
+// the same name.
+RowChange ChangeAccount(AdoConn &conn, int id, const AccountEntry &entry);
+
+// Deletes every account of that name, unless no account would be left.
+AccountRemoval DeleteAccount(AdoConn &conn, const QString &account);

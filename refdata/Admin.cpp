@@ -1,0 +1,119 @@
+#include "Admin.h"
+
+#include "DatabaseSession.h"
+#include "Notices.h"
+#include "ReportList.h"
+#include "WindowSetup.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+CAdmin::CAdmin(QWidget *parent)
+    : QDialog(parent, DialogWindowFlags(false))
+{
+    setWindowTitle(QStringLiteral("用户管理"));
+    m_Form.Build(this);
+    setFixedSize(size());
+    CentreOnScreen(this, parent);
+    connect(m_Form.list, &ReportList::RowClicked, this, &CAdmin::OnRowClicked);
+    connect(m_Form.addButton, &QPushButton::clicked, this, &CAdmin::OnAdd);
+    connect(m_Form.changeButton, &QPushButton::clicked, this, &CAdmin::OnChange);
+    connect(m_Form.deleteButton, &QPushButton::clicked, this, &CAdmin::OnDelete);
+    LoadAccounts();
+}
+
+void CAdmin::LoadAccounts()
+{
+    m_Form.list->SetRows({});
+    QList<QStringList> rows;
+    if (::LoadAccounts(m_Conn, &rows))
+        m_Form.list->SetRows(rows);
+}
+
+void CAdmin::OnRowClicked(int row)
+{
+    if (row < 0)
+        return;
+    const QStringList texts = m_Form.list->RowTexts(row);
+    m_SelectedId = texts.value(AdminForm::IdColumn).toInt();
+    m_Form.account->setText(texts.value(AdminForm::AccountColumn));
+    m_Form.password->setText(texts.value(AdminForm::PasswordColumn));
+    m_Form.name->setText(texts.value(AdminForm::NameColumn));
+}
+
+void CAdmin::OnAdd()
+{
+    const AccountEntry entry = formEntry();
+    if (!checkFields(entry))
+        return;
+    switch (AddAccount(m_Conn, entry)) {
+    case Insertion::Done:
+        TellAdded(this);
+        clearFields();
+        break;
+    case Insertion::Duplicate:
+        TellCheck(this, QStringLiteral("不能添加相同的用户..."));
+        break;
+    case Insertion::Failed:
+        return;
+    }
+    LoadAccounts();
+}
+
+void CAdmin::OnChange()
+{
+    const AccountEntry entry = formEntry();
+    if (!checkFields(entry))
+        return;
+    if (!TellChanged(this, ChangeAccount(m_Conn, m_SelectedId, entry)))
+        return;
+    clearFields();
+    LoadAccounts();
+}
+
+void CAdmin::OnDelete()
+{
+    if (m_Form.list->rowCount() <= 1) {
+        refuseLastAccount();
+        return;
+    }
+    switch (DeleteAccount(m_Conn, m_Form.account->text())) {
+    case AccountRemoval::Deleted:
+        TellDeleted(this, RowChange::Done);
+        clearFields();
+        break;
+    case AccountRemoval::NoSuchAccount:
+        TellDeleted(this, RowChange::NoRow);
+        break;
+    case AccountRemoval::LastAccount:
+        refuseLastAccount();
+        break;
+    case AccountRemoval::Failed:
+        return;
+    }
+    LoadAccounts();
+}
+
+AccountEntry CAdmin::formEntry() const
+{
+    return {m_Form.account->text(), m_Form.password->text(), m_Form.name->text()};
+}
+
+bool CAdmin::checkFields(const AccountEntry &entry)
+{
+    if (!entry.account.isEmpty() && !entry.password.isEmpty() && !entry.name.isEmpty())
+        return true;
+    TellCheck(this, QStringLiteral("用户资料不能为空..."));
+    return false;
+}
+
+void CAdmin::refuseLastAccount()
+{
+    TellCheck(this, QStringLiteral("只有一个用户不能删除..."), MessageIcon::Error);
+}
+
+void CAdmin::clearFields()
+{
+    for (QLineEdit *field : {m_Form.account, m_Form.password, m_Form.name})
+        field->clear();
+}

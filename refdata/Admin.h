@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AccountStore.h"
+#include "AdminForm.h"
+#include "AdoConn.h"
+
+#include <QDialog>
+
+// The account window (用户管理): lists every login account and adds,
+// changes and deletes accounts. An account is deleted by the name in the
+// account field; the last account is never deleted.
+class CAdmin : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CAdmin(QWidget *parent = nullptr);
+
+    void LoadAccounts();
+    void OnRowClicked(int row);
+    void OnAdd();
+    void OnChange();
+    void OnDelete();
+
+    // The ID of the account whose row was clicked last; 0 until one is.
+    int m_SelectedId = 0;
+
+private:
+    AccountEntry formEntry() const;
+    // Tells the user when a field is empty.
+    bool checkFields(const AccountEntry &entry);
+    void refuseLastAccount();
+    void clearFields();
+
+    AdminForm m_Form;
+    AdoConn m_Conn;
+};

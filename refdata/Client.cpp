@@ -1,0 +1,124 @@
+#include "Client.h"
+
+#include "ClientStore.h"
+#include "DatabaseSession.h"
+#include "Notices.h"
+#include "ReportList.h"
+#include "WindowSetup.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+CClient::CClient(QWidget *parent)
+    : QDialog(parent, DialogWindowFlags(false))
+{
+    setWindowTitle(QStringLiteral("客户资料"));
+    m_Form.Build(this);
+    setFixedSize(size());
+    CentreOnScreen(this, parent);
+    connectControls();
+}
+
+void CClient::connectControls()
+{
+    connect(m_Form.nameRadio, &QRadioButton::clicked, this,
+            [this] { m_Form.searchLabel->setText(QStringLiteral("姓名查询：")); });
+    connect(m_Form.phoneRadio, &QRadioButton::clicked, this,
+            [this] { m_Form.searchLabel->setText(QStringLiteral("电话查询：")); });
+    connect(m_Form.searchButton, &QPushButton::clicked, this, &CClient::OnSearch);
+    connect(m_Form.list, &ReportList::RowClicked, this, &CClient::OnRowClicked);
+    connect(m_Form.addButton, &QPushButton::clicked, this, &CClient::OnAdd);
+    connect(m_Form.changeButton, &QPushButton::clicked, this, &CClient::OnChange);
+    connect(m_Form.deleteButton, &QPushButton::clicked, this, &CClient::OnDelete);
+    for (QLineEdit *field : {m_Form.name, m_Form.phone, m_Form.address})
+        connect(field, &QLineEdit::textChanged, this, &CClient::forgetSelectionWhenEmpty);
+}
+
+void CClient::OnSearch()
+{
+    m_Form.list->SetRows({});
+    if (!m_Form.nameRadio->isChecked() && !m_Form.phoneRadio->isChecked())
+        return;
+    const ClientSearch search = m_Form.nameRadio->isChecked() ? ClientSearch::ByName : ClientSearch::ByPhone;
+    QList<QStringList> rows;
+    if (SearchClients(m_Conn, search, m_Form.searchText->text(), &rows))
+        m_Form.list->SetRows(rows);
+}
+
+void CClient::OnRowClicked(int row)
+{
+    if (row < 0)
+        return;
+    const QStringList texts = m_Form.list->RowTexts(row);
+    m_Form.name->setText(texts.value(1));
+    m_Form.phone->setText(texts.value(2));
+    m_Form.address->setText(texts.value(3));
+    m_SelectedId = texts.value(0).toInt();
+}
+
+void CClient::OnAdd()
+{
+    const ClientEntry client = formEntry();
+    if (!checkFields(client))
+        return;
+    switch (AddClient(m_Conn, client)) {
+    case Insertion::Done:
+        TellAdded(this);
+        clearFields();
+        break;
+    case Insertion::Duplicate:
+        TellCheck(this, QStringLiteral("不能添加相同电话的客户..."));
+        break;
+    case Insertion::Failed:
+        return;
+    }
+    OnSearch();
+}
+
+void CClient::OnChange()
+{
+    const ClientEntry client = formEntry();
+    if (!checkFields(client))
+        return;
+    const RowChange change = ChangeClient(m_Conn, m_SelectedId, client);
+    if (!TellChanged(this, change))
+        return;
+    clearFields();
+    OnSearch();
+}
+
+void CClient::OnDelete()
+{
+    const RowChange change = DeleteClient(m_Conn, m_SelectedId);
+    if (change == RowChange::Failed)
+        return;
+    TellDeleted(this, change);
+    OnSearch();
+}
+
+ClientEntry CClient::formEntry() const
+{
+    return {m_Form.name->text(), m_Form.phone->text(), m_Form.address->text()};
+}
+
+bool CClient::checkFields(const ClientEntry &client)
+{
+    if (!client.name.isEmpty() && !client.phone.isEmpty())
+        return true;
+    TellCheck(this, QStringLiteral("客户资料不能为空..."));
+    return false;
+}
+
+void CClient::forgetSelectionWhenEmpty()
+{
+    if (m_Form.name->text().isEmpty() && m_Form.phone->text().isEmpty() && m_Form.address->text().isEmpty())
+        m_SelectedId = 0;
+}
+
+void CClient::clearFields()
+{
+    for (QLineEdit *field : {m_Form.name, m_Form.phone, m_Form.address})
+        field->clear();
+}

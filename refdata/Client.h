@@ -1,0 +1,40 @@
+#pragma once
+
+#include "AdoConn.h"
+#include "ClientForm.h"
+#include "Clients.h"
+
+#include <QDialog>
+
+// The customer window (客户资料): finds customers by part of their name or
+// telephone, and adds, changes and deletes customer records.
+class CClient : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CClient(QWidget *parent = nullptr);
+
+    // Lists the customers matching the search text in the chosen mode; with
+    // no mode chosen yet the list stays empty.
+    void OnSearch();
+    void OnRowClicked(int row);
+    void OnAdd();
+    void OnChange();
+    void OnDelete();
+
+    // The ID of the customer whose row was clicked last; 0 when none was, or
+    // when the fields have been emptied since.
+    int m_SelectedId = 0;
+
+private:
+    void connectControls();
+    ClientEntry formEntry() const;
+    // Tells the user when the name or the telephone is missing.
+    bool checkFields(const ClientEntry &client);
+    void forgetSelectionWhenEmpty();
+    void clearFields();
+
+    ClientForm m_Form;
+    AdoConn m_Conn;
+};

@@ -1,0 +1,48 @@
+#include "Corp.h"
+
+#include "DatabaseSession.h"
+#include "Notices.h"
+#include "WindowSetup.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+CCorp::CCorp(QWidget *parent)
+    : QDialog(parent, DialogWindowFlags(false))
+{
+    setWindowTitle(QStringLiteral("公司资料"));
+    m_Form.Build(this);
+    setFixedSize(size());
+    CentreOnScreen(this, parent);
+    connect(m_Form.saveButton, &QPushButton::clicked, this, &CCorp::OnSave);
+    connect(m_Form.closeButton, &QPushButton::clicked, this, &CCorp::reject);
+    LoadCompany();
+}
+
+void CCorp::LoadCompany()
+{
+    CompanyEntry company;
+    if (::LoadCompany(m_Conn, &company) != Presence::Found)
+        return;
+    m_Form.name->setText(company.name);
+    m_Form.phone->setText(company.phone);
+    m_Form.address->setText(company.address);
+}
+
+void CCorp::OnSave()
+{
+    const CompanyEntry company = formEntry();
+    if (company.name.isEmpty() || company.phone.isEmpty() || company.address.isEmpty()) {
+        ShowMessage(this, QStringLiteral("公司基本资料不能为空..."), NoticeTitle(), MessageIcon::Information);
+        return;
+    }
+    if (!SaveCompany(m_Conn, company))
+        return;
+    TellChanged(this, RowChange::Done);
+    LoadCompany();
+}
+
+CompanyEntry CCorp::formEntry() const
+{
+    return {m_Form.name->text(), m_Form.phone->text(), m_Form.address->text()};
+}

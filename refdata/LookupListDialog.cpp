@@ -1,0 +1,58 @@
+#include "LookupListDialog.h"
+
+#include "DatabaseSession.h"
+#include "LookupBox.h"
+#include "Notices.h"
+#include "WindowSetup.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+CLookupListDialog::CLookupListDialog(const LookupListKind &kind, QWidget *parent)
+    : QDialog(parent, DialogWindowFlags(false))
+    , m_Kind(kind)
+{
+    setWindowTitle(kind.Noun());
+    m_Form.Build(this, kind);
+    setFixedSize(size());
+    CentreOnScreen(this, parent);
+    connect(m_Form.addButton, &QPushButton::clicked, this, &CLookupListDialog::OnAdd);
+    connect(m_Form.deleteButton, &QPushButton::clicked, this, &CLookupListDialog::OnDelete);
+    LoadValues();
+    m_Form.valueBox->setFocus();
+}
+
+void CLookupListDialog::LoadValues()
+{
+    m_Form.valueBox->clear();
+    m_Form.valueBox->setEditText(QString());
+    QStringList values;
+    if (!LoadLookupList(m_Conn, m_Kind.list, &values))
+        return;
+    InsertAtTop(m_Form.valueBox, values);
+    SelectFirstEntry(m_Form.valueBox);
+}
+
+void CLookupListDialog::OnAdd()
+{
+    switch (AddLookupValue(m_Conn, m_Kind.list, m_Form.valueBox->currentText())) {
+    case Insertion::Done:
+        TellAdded(this);
+        break;
+    case Insertion::Duplicate:
+        TellNotice(this, QStringLiteral("不能重复添加数据!"));
+        break;
+    case Insertion::Failed:
+        return;
+    }
+    LoadValues();
+}
+
+void CLookupListDialog::OnDelete()
+{
+    const RowChange change = DeleteLookupValue(m_Conn, m_Kind.list, m_Form.valueBox->currentText());
+    if (change == RowChange::Failed)
+        return;
+    TellDeleted(this, change);
+    LoadValues();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "AdoConn.h"
+#include "LookupListForm.h"
+#include "LookupListKind.h"
+
+#include <QDialog>
+
+// A window that keeps one reference list: the value box shows the list, the
+// add button stores the text of the box as a new value, the delete button
+// removes the value the box shows. After each change the list is read
+// again. CSite, CSpec, CPay and CTake are this window on their lists.
+class CLookupListDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CLookupListDialog(const LookupListKind &kind, QWidget *parent);
+
+    // Fills the box in the reverse of the order the database gives the
+    // values, with the top entry selected.
+    void LoadValues();
+    void OnAdd();
+    void OnDelete();
+
+private:
+    LookupListKind m_Kind;
+    LookupListForm m_Form;
+    AdoConn m_Conn;
+};

@@ -1,0 +1,59 @@
+#include "Notices.h"
+
+#include "DatabaseSession.h"
+
+namespace {
+
+bool tellOutcome(QWidget *owner, RowChange change, const QString &done, const QString &nothingDone)
+{
+    switch (change) {
+    case RowChange::Done:
+        TellNotice(owner, done);
+        return true;
+    case RowChange::NoRow:
+        ShowMessage(owner, nothingDone, NoticeTitle(), MessageIcon::Information);
+        return false;
+    case RowChange::Failed:
+        break;
+    }
+    return false;
+}
+
+} // namespace
+
+QString NoticeTitle()
+{
+    return QStringLiteral("提示：");
+}
+
+QString CheckTitle()
+{
+    return QStringLiteral("提示:");
+}
+
+void TellNotice(QWidget *owner, const QString &text)
+{
+    ShowMessage(owner, text, NoticeTitle(), MessageIcon::NoIcon);
+}
+
+void TellAdded(QWidget *owner)
+{
+    TellNotice(owner, QStringLiteral("数据添加成功!"));
+}
+
+void TellCheck(QWidget *owner, const QString &text, MessageIcon icon)
+{
+    ShowMessage(owner, text, CheckTitle(), icon);
+}
+
+bool TellChanged(QWidget *owner, RowChange change)
+{
+    return tellOutcome(owner, change, QStringLiteral("数据修改成功!"),
+                       QStringLiteral("没有找到要修改的记录，没有修改任何数据!"));
+}
+
+bool TellDeleted(QWidget *owner, RowChange change)
+{
+    return tellOutcome(owner, change, QStringLiteral("数据删除成功!"),
+                       QStringLiteral("没有找到要删除的记录，没有删除任何数据!"));
+}

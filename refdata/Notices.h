@@ -1,0 +1,28 @@
+#pragma once
+
+#include "MessageSeam.h"
+
+#include <QString>
+
+class QWidget;
+enum class RowChange;
+
+// The messages the reference-data windows share. The outcome of an action
+// is told under "提示：" (full-width colon); a check that stops an action
+// under "提示:" (ASCII colon), as each window's messages have always read.
+
+QString NoticeTitle();
+QString CheckTitle();
+
+// An outcome without an icon: "数据添加成功!", "不能重复添加数据!".
+void TellNotice(QWidget *owner, const QString &text);
+void TellAdded(QWidget *owner);
+
+// A check that stops an action, with the information icon unless told.
+void TellCheck(QWidget *owner, const QString &text, MessageIcon icon = MessageIcon::Information);
+
+// How an update or a delete went: its success message, or that it matched
+// no row and nothing was changed. A failure has been reported already.
+// Returns whether rows were changed.
+bool TellChanged(QWidget *owner, RowChange change);
+bool TellDeleted(QWidget *owner, RowChange change);

@@ -1,0 +1,291 @@
+#include "Accounts.h"
+#include "AdoConn.h"
+#include "Admin.h"
+#include "AdminForm.h"
+#include "ControlInput.h"
+#include "ControlOf.h"
+#include "DialogTemplate.h"
+#include "MessageRecorder.h"
+#include "ReportList.h"
+#include "ReportListClicks.h"
+#include "SqlText.h"
+#include "TempDepot.h"
+#include "TestMain.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using enum AdminForm::Id;
+
+namespace {
+
+QString insertAccount(const QString &account, const QString &password, const QString &name)
+{
+    return SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')", {account, password, name});
+}
+
+// The accounts: admin of a new depot, and a clerk unless told.
+QStringList accounts(const QStringList &more = {insertAccount("clerk", "pw'1", "张敏")})
+{
+    return QStringList{QStringLiteral("DELETE FROM TX_Admin"), insertAccount("admin", "admin", "管理员")} + more;
+}
+
+QList<QStringList> storedAccounts()
+{
+    return DepotRows(QStringLiteral("SELECT YHZH, YHMM, YHMC FROM TX_Admin ORDER BY ID"), {"YHZH", "YHMM", "YHMC"});
+}
+
+ReportList *listOf(CAdmin &window)
+{
+    return ControlOf<ReportList>(&window, AccountList);
+}
+
+void click(CAdmin &window, int id)
+{
+    QTest::mouseClick(ControlOf<QPushButton>(&window, id), Qt::LeftButton);
+}
+
+const QList<int> Fields{AccountEdit, PasswordEdit, NameEdit};
+
+const QString Empty = QStringLiteral("用户资料不能为空...");
+const QString SameAccount = QStringLiteral("不能添加相同的用户...");
+const QString OnlyOne = QStringLiteral("只有一个用户不能删除...");
+const QString Deleted = QStringLiteral("数据删除成功!");
+const QString NothingDeleted = QStringLiteral("没有找到要删除的记录，没有删除任何数据!");
+
+} // namespace
+
+class TestAdmin : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buildsTheTemplate();
+    void listsAccountsWithoutPasswords_data() { AddStoreRows(); }
+    void listsAccountsWithoutPasswords();
+    void addChecksTheFields_data();
+    void addChecksTheFields();
+    void changeWritesTheClickedAccount_data() { AddStoreRows(); }
+    void changeWritesTheClickedAccount();
+    void deleteKeepsOneAccount_data();
+    void deleteKeepsOneAccount();
+    void failingStatementIsNoSuccess();
+};
+
+void TestAdmin::buildsTheTemplate()
+{
+    TempDepot depot;
+    CAdmin window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("用户管理"));
+    QVERIFY(VerifyTemplate(&window, {
+        {1061, 7, 7, 187, 75},   {1089, 255, 14, 65, 14}, {1029, 255, 38, 65, 14}, {1088, 255, 60, 65, 14},
+        {1027, 135, 90, 50, 14}, {1087, 207, 90, 50, 14}, {1086, 279, 90, 50, 14},
+    }));
+    QCOMPARE(ControlOf<QLineEdit>(&window, PasswordEdit)->echoMode(), QLineEdit::Password);
+    const QList<std::pair<int, const char *>> buttons{
+        {AddButton, "添加用户"}, {ChangeButton, "修改资料"}, {DeleteButton, "删除用户"}};
+    for (const auto &[id, caption] : buttons) {
+        QCOMPARE(ControlOf<QPushButton>(&window, id)->text(), QString::fromUtf8(caption));
+        QCOMPARE(ControlOf<QPushButton>(&window, id)->isDefault(), id == AddButton);
+    }
+    ReportList *list = listOf(window);
+    QStringList headings;
+    for (int i = 0; i < list->columnCount(); ++i) {
+        headings << list->horizontalHeaderItem(i)->text();
+        QVERIFY(list->horizontalHeaderItem(i)->textAlignment() & Qt::AlignHCenter);
+    }
+    QCOMPARE(headings, (QStringList{"ID", "帐号", "密码", "姓名"}));
+    QCOMPARE(list->columnWidth(0), 50);
+    QCOMPARE(list->columnWidth(1), 80);
+    QCOMPARE(list->columnWidth(3), 100);
+}
+
+void TestAdmin::listsAccountsWithoutPasswords()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(accounts()));
+    CAdmin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ReportList *list = listOf(window);
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->RowTexts(1).mid(1), (QStringList{"clerk", "pw'1", "张敏"}));
+
+    // Dragging the divider before 姓名, where a column of width 0 would be
+    // pulled open, widens 帐号: the password stays out of view.
+    QHeaderView *header = list->horizontalHeader();
+    const int divider = header->sectionViewportPosition(3) + 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(divider, y));
+    const QPointF to(divider + 60, y);
+    QMouseEvent move(QEvent::MouseMove, to, header->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(divider + 60, y));
+    QCOMPARE(list->columnViewportPosition(3), list->columnViewportPosition(1) + list->columnWidth(1));
+    QVERIFY(list->isColumnHidden(AdminForm::PasswordColumn));
+
+    // A row click shows the password in the password field only.
+    ClickRow(listOf(window), 1);
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
+    QVERIFY(!ControlOf<QLineEdit>(&window, PasswordEdit)->displayText().contains(QStringLiteral("pw")));
+    QCOMPARE(window.m_SelectedId, list->RowTexts(1).value(0).toInt());
+}
+
+void TestAdmin::addChecksTheFields_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("added");
+    for (const QString &store : StoreNames()) {
+        NewStoreRow("new, with quotes", store) << QStringList{"O'Neil", "p'); --", "欧'尼尔"}
+                                << QStringLiteral("数据添加成功!") << true;
+        NewStoreRow("stored account", store) << QStringList{"clerk", "x", "别人"} << SameAccount << false;
+    }
+    QTest::newRow("empty account") << QStringLiteral("SQLite") << QStringList{"", "x", "y"} << Empty << false;
+    QTest::newRow("empty password") << QStringLiteral("SQLite") << QStringList{"x", "", "y"} << Empty << false;
+    QTest::newRow("empty name") << QStringLiteral("SQLite") << QStringList{"x", "y", ""} << Empty << false;
+}
+
+void TestAdmin::addChecksTheFields()
+{
+    QFETCH(QString, store);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    QFETCH(bool, added);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(accounts()));
+    const QList<QStringList> before = storedAccounts();
+    MessageRecorder messages;
+    CAdmin window;
+    SetFieldTexts(&window, Fields, typed);
+    click(window, AddButton);
+
+    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(messages.last().title, added ? QStringLiteral("提示：") : QStringLiteral("提示:"));
+    QCOMPARE(messages.last().icon, added ? MessageIcon::NoIcon : MessageIcon::Information);
+    QCOMPARE(storedAccounts(), added ? before + QList<QStringList>{typed} : before);
+    QCOMPARE(FieldTexts(&window, Fields), (added ? QStringList{"", "", ""} : typed));
+    QCOMPARE(listOf(window)->rowCount(), storedAccounts().size());
+}
+
+void TestAdmin::changeWritesTheClickedAccount()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(accounts()));
+    MessageRecorder messages;
+    CAdmin window;
+    window.show();
+
+    // Nothing clicked: nothing to change.
+    SetFieldTexts(&window, Fields, {"admin", "新密码", "管理员"});
+    click(window, ChangeButton);
+    QCOMPARE(messages.texts(), QStringList{"没有找到要修改的记录，没有修改任何数据!"});
+    QCOMPARE(storedAccounts().first(), (QStringList{"admin", "admin", "管理员"}));
+
+    // The first account's password, changed as a new depot's admin would.
+    messages.clear();
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("admin")));
+    SetFieldText(&window, PasswordEdit, QStringLiteral("新'密码"));
+    click(window, ChangeButton);
+    QCOMPARE(messages.texts(), QStringList{"数据修改成功!"});
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
+    AdoConn conn;
+    QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("新'密码")), AccountCheck::Found);
+    QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("admin")), AccountCheck::Wrong);
+
+    // Another account's name is accepted on a change.
+    messages.clear();
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("clerk")));
+    SetFieldText(&window, AccountEdit, QStringLiteral("admin"));
+    click(window, ChangeButton);
+    QCOMPARE(messages.texts(), QStringList{"数据修改成功!"});
+    QVERIFY(storedAccounts().contains(QStringList{"admin", "pw'1", "张敏"}));
+    QCOMPARE(listOf(window)->findItems(QStringLiteral("admin"), Qt::MatchExactly).size(), 2);
+
+    messages.clear();
+    ClickRow(listOf(window), 1);
+    SetFieldText(&window, NameEdit, QString());
+    click(window, ChangeButton);
+    QCOMPARE(messages.texts(), QStringList{Empty});
+}
+
+void TestAdmin::deleteKeepsOneAccount_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("left");
+    const QStringList clerk{insertAccount("clerk", "pw", "张敏")};
+    const QStringList twoAdmins{insertAccount("admin", "other", "另一个")};
+    for (const QString &store : StoreNames()) {
+        NewStoreRow("one of two", store) << clerk << QStringLiteral("clerk") << Deleted << QStringList{"admin"};
+        NewStoreRow("the one logged in", store) << clerk << QStringLiteral("admin") << Deleted << QStringList{"clerk"};
+        NewStoreRow("two rows of one name", store) << twoAdmins << QStringLiteral("admin") << OnlyOne
+                                    << QStringList{"admin", "admin"};
+        NewStoreRow("only account", store) << QStringList{} << QStringLiteral("admin") << OnlyOne
+                                           << QStringList{"admin"};
+    }
+    QTest::newRow("only account, other text") << QStringLiteral("SQLite") << QStringList{} << QStringLiteral("nobody")
+                                              << OnlyOne << QStringList{"admin"};
+    QTest::newRow("unknown account") << QStringLiteral("SQLite") << clerk << QStringLiteral("nobody")
+                                     << NothingDeleted << QStringList{"admin", "clerk"};
+    QTest::newRow("empty field") << QStringLiteral("SQLite") << clerk << QString() << NothingDeleted
+                                 << QStringList{"admin", "clerk"};
+}
+
+void TestAdmin::deleteKeepsOneAccount()
+{
+    QFETCH(QString, store);
+    QFETCH(QStringList, more);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    QFETCH(QStringList, left);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(accounts(more)));
+    MessageRecorder messages;
+    CAdmin window;
+    SetFieldText(&window, AccountEdit, field);
+    SetFieldText(&window, NameEdit, QStringLiteral("kept?"));
+    click(window, DeleteButton);
+
+    QCOMPARE(messages.texts(), QStringList{message});
+    const MessageIcon icon = message == OnlyOne ? MessageIcon::Error
+                             : message == Deleted ? MessageIcon::NoIcon
+                                                  : MessageIcon::Information;
+    QCOMPARE(messages.last().icon, icon);
+    QCOMPARE(messages.last().title, message == OnlyOne ? QStringLiteral("提示:") : QStringLiteral("提示："));
+    QStringList stored;
+    for (const QStringList &account : storedAccounts())
+        stored << account.first();
+    QCOMPARE(stored, left);
+    QCOMPARE(listOf(window)->rowCount(), left.size());
+    QCOMPARE(TextOf(&window, NameEdit), message == Deleted ? QString() : QStringLiteral("kept?"));
+}
+
+void TestAdmin::failingStatementIsNoSuccess()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute(accounts()));
+    MessageRecorder messages;
+    CAdmin window;
+    window.show();
+    ClickRow(listOf(window), 1);
+    QVERIFY(depot.execute({QStringLiteral("ALTER TABLE TX_Admin RENAME TO TX_Admin_Gone")}));
+    SetFieldText(&window, AccountEdit, QStringLiteral("new"));
+    click(window, AddButton);
+    click(window, ChangeButton);
+    click(window, DeleteButton);
+    QCOMPARE(messages.count(), 3);
+    for (const MessageRequest &message : messages.messages())
+        QCOMPARE(message.title, QStringLiteral("错误"));
+}
+
+TOVIX_TEST_MAIN(TestAdmin)
+#include "tst_Admin.moc"
