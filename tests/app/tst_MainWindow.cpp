@@ -331,7 +331,7 @@ void TestMainWindow::referenceDataOpensItsWindows()
     CTovixDlg window;
     window.show();
     QString shown;
-    whenModalShows<QDialog>([&shown](QDialog *dialog) {
+    WhenModalShows<QDialog>([&shown](QDialog *dialog) {
         shown = dialog->windowTitle();
         dialog->reject();
     });
