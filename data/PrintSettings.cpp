@@ -1,0 +1,69 @@
+#include "PrintSettings.h"
+
+#include "ConfigFile.h"
+
+namespace {
+
+// The whole number in text when it lies in [low, high].
+bool readNumber(const QString &text, int low, int high, int *value)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok);
+    if (!ok || number < low || number > high)
+        return false;
+    *value = number;
+    return true;
+}
+
+int readSetting(const char *key, int low, int high, int fallback)
+{
+    int value = fallback;
+    readNumber(ConfigFile::Read(ConfigFile::PrintSection, key), low, high, &value);
+    return value;
+}
+
+QString rangeMessage(const QString &field, int low, int high)
+{
+    return QStringLiteral("%1必须是 %2 到 %3 之间的整数。\n\n设置没有保存。").arg(field).arg(low).arg(high);
+}
+
+} // namespace
+
+PrintSettings ReadPrintSettings()
+{
+    const PrintSettings defaults;
+    PrintSettings settings;
+    settings.FormDpi = readSetting(ConfigFile::FormDpiKey, MinFormDpi, MaxFormDpi, defaults.FormDpi);
+    settings.OffsetX = readSetting(ConfigFile::OffsetXKey, -MaxOffset, MaxOffset, defaults.OffsetX);
+    settings.OffsetY = readSetting(ConfigFile::OffsetYKey, -MaxOffset, MaxOffset, defaults.OffsetY);
+    settings.Printer = ConfigFile::Read(ConfigFile::PrintSection, ConfigFile::PrinterKey);
+    return settings;
+}
+
+bool WritePrintSettings(const PrintSettings &settings)
+{
+    return ConfigFile::WriteSection(ConfigFile::PrintSection,
+                                    {{ConfigFile::FormDpiKey, QString::number(settings.FormDpi)},
+                                     {ConfigFile::OffsetXKey, QString::number(settings.OffsetX)},
+                                     {ConfigFile::OffsetYKey, QString::number(settings.OffsetY)},
+                                     {ConfigFile::PrinterKey, settings.Printer}});
+}
+
+bool RememberWaybillPrinter(const QString &printer)
+{
+    if (printer.isEmpty() || printer == ConfigFile::Read(ConfigFile::PrintSection, ConfigFile::PrinterKey))
+        return true;
+    return ConfigFile::Write(ConfigFile::PrintSection, ConfigFile::PrinterKey, printer);
+}
+
+QString CheckPrintSettings(const QString &formDpi, const QString &offsetX, const QString &offsetY,
+                           PrintSettings *settings)
+{
+    if (!readNumber(formDpi, MinFormDpi, MaxFormDpi, &settings->FormDpi))
+        return rangeMessage(QStringLiteral("套打分辨率"), MinFormDpi, MaxFormDpi);
+    if (!readNumber(offsetX, -MaxOffset, MaxOffset, &settings->OffsetX))
+        return rangeMessage(QStringLiteral("水平偏移"), -MaxOffset, MaxOffset);
+    if (!readNumber(offsetY, -MaxOffset, MaxOffset, &settings->OffsetY))
+        return rangeMessage(QStringLiteral("垂直偏移"), -MaxOffset, MaxOffset);
+    return {};
+}
