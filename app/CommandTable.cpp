@@ -2,6 +2,7 @@
 
 #include "Chengheng.h"
 #include "DocPrint.h"
+#include "PrintSetup.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ const QList<MenuPopup> &MainMenu()
         {QStringLiteral("系统维护(&S)"),
          {{32820, QStringLiteral("数据备份(&B)"), M::Modal, {}},
           {32821, QStringLiteral("数据恢复(&R)"), M::Modal, {}},
+          {32850, QStringLiteral("套打设置(&A)"), M::Modal, windowOf<CPrintSetup>()},
           separator(),
           {ExitCommand, QStringLiteral("退出系统(&Q)"), M::Modal, {}}}},
         {QStringLiteral("基础数据(&B)"),

@@ -7,7 +7,7 @@
 #include <QString>
 
 // One value on the preprinted waybill form: the top-left corner of its text
-// in printer device units, and the text.
+// in form units (see FormTransform.h), and the text.
 struct PrintedText {
     QPoint position;
     QString text;
@@ -20,3 +20,7 @@ inline const QString DeductedPayMethod = QStringLiteral("代扣");
 // holds them): head and foot from the row added first, one goods line per
 // row from the top of the list down.
 QList<PrintedText> WaybillPrintLayout(const QList<WaybillRow> &rows);
+
+// The name of every field of the form at its position, the goods line as
+// the first: what the calibration page marks.
+QList<PrintedText> FormFieldCaptions();

@@ -9,17 +9,21 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-PdfPrintCapture::PdfPrintCapture(int resolution, bool accept)
+PdfPrintCapture::PdfPrintCapture(int resolution, bool accept, Page page)
     : m_Resolution(resolution)
     , m_Accept(accept)
+    , m_Page(page)
 {
     m_Previous = SetPrintDialogHandler([this](QPrinter &printer, QWidget *) {
         ++m_Dialogs;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath());
         printer.setResolution(m_Resolution);
-        printer.setFullPage(true);
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (m_Page == Page::WholePage) {
+            printer.setFullPage(true);
+            printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        }
+        m_PaintRectMm = printer.pageRect(QPrinter::Millimeter);
         return m_Accept;
     });
 }

@@ -9,12 +9,16 @@
 #include <QTemporaryDir>
 
 // While alive, takes the place of the print dialog: counts the calls and
-// either cancels or sends the job to a PDF file at the given resolution with
-// no page margins, so that device units map straight onto the page.
+// either cancels or sends the job to a PDF file at the given resolution.
+// WholePage also takes the page margins away, so that device units map
+// straight onto the page; ProgramPage keeps the page as the program set it
+// up, as a printer chosen in the dialog would.
 class PdfPrintCapture
 {
 public:
-    explicit PdfPrintCapture(int resolution = 300, bool accept = true);
+    enum class Page { WholePage, ProgramPage };
+
+    explicit PdfPrintCapture(int resolution = 300, bool accept = true, Page page = Page::WholePage);
     ~PdfPrintCapture();
     PdfPrintCapture(const PdfPrintCapture &) = delete;
     PdfPrintCapture &operator=(const PdfPrintCapture &) = delete;
@@ -22,14 +26,16 @@ public:
     int dialogs() const { return m_Dialogs; }
     int resolution() const { return m_Resolution; }
     QString pdfPath() const { return m_Dir.filePath(QStringLiteral("waybill.pdf")); }
-    QString documentName() const { return m_DocumentName; }
+    // The printable area in millimetres, as the dialog left it.
+    QRectF paintRectMm() const { return m_PaintRectMm; }
 
 private:
     QTemporaryDir m_Dir;
     int m_Resolution;
     bool m_Accept;
+    Page m_Page;
     int m_Dialogs = 0;
-    QString m_DocumentName;
+    QRectF m_PaintRectMm;
     PrintDialogHandler m_Previous;
 };
 
@@ -40,9 +46,13 @@ struct PdfWord {
     QRectF box;
 };
 
-// The words of every page (pdftotext -bbox); pages counts the pages. An empty
-// list and error set when the file cannot be read.
+// The words of every page (pdftotext -bbox), their boxes in units of
+// 1/resolution inch; pages counts the pages. An empty list and error set
+// when the file cannot be read.
 QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QString *error);
+
+// The resolution at which ReadPdfWords gives boxes in tenths of a millimetre.
+inline constexpr int TenthsOfMillimetre = 254;
 
 // The document title of a PDF file (pdfinfo).
 QString PdfTitle(const QString &path);

@@ -23,7 +23,9 @@ using enum DocPrintForm::Id;
 
 namespace {
 
-constexpr int Resolution = 300;
+// The form's own resolution: with the default settings the printout is the
+// form's device units unchanged.
+constexpr int Resolution = 180;
 // pdftotext reports boxes in points, with the font's ascent above the
 // baseline: allow a little more than a point's rounding.
 constexpr double Tolerance = 2.5;
@@ -104,7 +106,7 @@ QList<PrintedText> at(int x, int y, const QString &text)
 // deducted freight, advanced payment.
 QList<PrintedText> goodsLine(int y, const QStringList &texts)
 {
-    const int xs[] = {20, 220, 370, 490, 630, 790, 890, ReceiverBox};
+    const int xs[] = {20, 220, 370, 490, 630, 790, 890, 1020};
     QList<PrintedText> line;
     for (int i = 0; i < 8; ++i)
         line.append({QPoint(xs[i], y), texts.at(i)});
