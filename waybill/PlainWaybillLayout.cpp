@@ -1,7 +1,6 @@
 #include "PlainWaybillLayout.h"
 
 #include "CapsMoney.h"
-#include "GoodsPayment.h"
 #include "WaybillPrintLayout.h"
 
 namespace {
@@ -87,9 +86,8 @@ const GoodsColumn GoodsColumns[] = {
 
 QStringList goodsTexts(const WaybillRow &row)
 {
-    const QString deducted = row.value(PayMethod) == DeductedPayMethod ? row.value(Freight) : NoAmount;
-    return {row.value(GoodsName), row.value(Pieces),    row.value(Weight), row.value(Freight),
-            row.value(Insured),   row.value(PayMethod), deducted,          row.value(Advanced)};
+    return {row.value(GoodsName), row.value(Pieces),    row.value(Weight),      row.value(Freight),
+            row.value(Insured),   row.value(PayMethod), DeductedFreight(row), row.value(Advanced)};
 }
 
 void addGoods(Builder &b, const QList<WaybillRow> &rows)

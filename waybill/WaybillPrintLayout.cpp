@@ -41,12 +41,6 @@ const Placement GoodsLine[] = {
 };
 constexpr Placement Deducted{890, 0, NoCell, "代扣运费"};
 
-// The freight taken out of the collected money: all of it for 代扣.
-QString deductedFreight(const WaybillRow &row)
-{
-    return row.value(PayMethod) == DeductedPayMethod ? row.value(Freight) : NoAmount;
-}
-
 int goodsLineY(int line)
 {
     return GoodsTop + GoodsLineStep * line;
@@ -57,7 +51,7 @@ void addGoodsLine(QList<PrintedText> &page, const WaybillRow &row, int line)
     const int y = goodsLineY(line);
     for (const Placement &p : GoodsLine)
         page.append({QPoint(p.x, y), row.value(p.cell)});
-    page.append({QPoint(Deducted.x, y), deductedFreight(row)});
+    page.append({QPoint(Deducted.x, y), DeductedFreight(row)});
 }
 
 PrintedText captionAt(const Placement &p, int y)
@@ -66,6 +60,11 @@ PrintedText captionAt(const Placement &p, int y)
 }
 
 } // namespace
+
+QString DeductedFreight(const WaybillRow &row)
+{
+    return row.value(PayMethod) == DeductedPayMethod ? row.value(Freight) : NoAmount;
+}
 
 QList<PrintedText> WaybillPrintLayout(const QList<WaybillRow> &rows)
 {

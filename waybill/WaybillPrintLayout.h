@@ -16,6 +16,9 @@ struct PrintedText {
 inline constexpr int WaybillFontHeight = 30;
 inline const QString DeductedPayMethod = QStringLiteral("代扣");
 
+// The freight taken out of the collected money: all of it for 代扣, else none.
+QString DeductedFreight(const WaybillRow &row);
+
 // Everything printed for the pending rows (newest first, as the entry list
 // holds them): head and foot from the row added first, one goods line per
 // row from the top of the list down.

@@ -111,6 +111,14 @@ QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QSt
     return words;
 }
 
+QString DescribeWords(const QList<PdfWord> &words)
+{
+    QStringList parts;
+    for (const PdfWord &word : words)
+        parts << QStringLiteral("%1@(%2,%3)").arg(word.text).arg(word.box.left(), 0, 'f', 1).arg(word.box.top(), 0, 'f', 1);
+    return parts.join(QLatin1Char(' '));
+}
+
 QString PdfTitle(const QString &path)
 {
     QProcess pdfinfo;

@@ -51,6 +51,9 @@ struct PdfWord {
 // when the file cannot be read.
 QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QString *error);
 
+// "text@(left,top)" for every word, for a failing test's message.
+QString DescribeWords(const QList<PdfWord> &words);
+
 // The resolution at which ReadPdfWords gives boxes in tenths of a millimetre.
 inline constexpr int TenthsOfMillimetre = 254;
 

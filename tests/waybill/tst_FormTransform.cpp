@@ -59,14 +59,6 @@ const PdfWord *findWord(const QList<PdfWord> &words, const QString &text, QPoint
     return nullptr;
 }
 
-QString describe(const QList<PdfWord> &words)
-{
-    QStringList parts;
-    for (const PdfWord &word : words)
-        parts << QStringLiteral("%1@(%2,%3)").arg(word.text).arg(word.box.left()).arg(word.box.top());
-    return parts.join(QLatin1Char(' '));
-}
-
 // Every non-empty text at its form position mapped through the settings.
 void verifyPlaced(const Printout &printout, const QList<PrintedText> &texts, const PrintSettings &settings)
 {
@@ -81,7 +73,7 @@ void verifyPlaced(const Printout &printout, const QList<PrintedText> &texts, con
                                 .arg(item.text)
                                 .arg(expected.x())
                                 .arg(expected.y())
-                                .arg(describe(printout.words))));
+                                .arg(DescribeWords(printout.words))));
     }
 }
 
@@ -112,10 +104,10 @@ void TestFormTransform::sameMillimetresOnAnyPrinter()
     QVERIFY(laser.words.size() > 15);
     for (const PdfWord &word : laser.words) {
         const PdfWord *same = findWord(formPrinter.words, word.text, word.box.topLeft(), SameTolerance);
-        QVERIFY2(same, qPrintable(word.text + QStringLiteral(": ") + describe(formPrinter.words)));
+        QVERIFY2(same, qPrintable(word.text + QStringLiteral(": ") + DescribeWords(formPrinter.words)));
         QVERIFY2(qAbs(same->box.height() - word.box.height()) <= SameTolerance, qPrintable(word.text));
         // 30 form units at 180 dpi: 4.2 mm.
-        QVERIFY2(word.box.height() > 35 && word.box.height() < 48, qPrintable(describe({word})));
+        QVERIFY2(word.box.height() > 35 && word.box.height() < 48, qPrintable(DescribeWords({word})));
     }
     verifyPlaced(laser, WaybillPrintLayout({sampleRow()}), PrintSettings());
     QCOMPARE(messages.count(), 0);
@@ -171,7 +163,7 @@ void TestFormTransform::calibrationPageMarksEveryField()
                                 .arg(label.text)
                                 .arg(origin.x() + label.position.x() * 10)
                                 .arg(origin.y() + label.position.y() * 10)
-                                .arg(describe(page.words))));
+                                .arg(DescribeWords(page.words))));
 }
 
 TOVIX_TEST_MAIN(TestFormTransform)

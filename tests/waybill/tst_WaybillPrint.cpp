@@ -60,14 +60,6 @@ void enter(CDocPrint *dialog, const Waybill &w)
     QTest::mouseClick(ControlOf<QPushButton>(dialog, AddButton), Qt::LeftButton);
 }
 
-QString describe(const QList<PdfWord> &words)
-{
-    QStringList parts;
-    for (const PdfWord &word : words)
-        parts << QStringLiteral("%1@(%2,%3)").arg(word.text).arg(word.box.left(), 0, 'f', 1).arg(word.box.top(), 0, 'f', 1);
-    return parts.join(QStringLiteral(" "));
-}
-
 // Every non-empty text printed with its top-left corner at its point, and
 // nothing else on the page.
 void verifyPage(const QString &pdf, const QList<PrintedText> &expected)
@@ -90,11 +82,11 @@ void verifyPage(const QString &pdf, const QList<PrintedText> &expected)
                                        .arg(item.text)
                                        .arg(item.position.x())
                                        .arg(item.position.y())
-                                       .arg(describe(words))));
+                                       .arg(DescribeWords(words))));
     }
-    QVERIFY2(words.size() == printed, qPrintable(describe(words)));
+    QVERIFY2(words.size() == printed, qPrintable(DescribeWords(words)));
     for (const PdfWord &word : words)
-        QVERIFY2(word.box.height() > 26 && word.box.height() < 34, qPrintable(describe({word})));
+        QVERIFY2(word.box.height() > 26 && word.box.height() < 34, qPrintable(DescribeWords({word})));
 }
 
 QList<PrintedText> at(int x, int y, const QString &text)
