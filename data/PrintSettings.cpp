@@ -24,7 +24,7 @@ int readSetting(const char *key, int low, int high, int fallback)
 
 QString rangeMessage(const QString &field, int low, int high)
 {
-    return QStringLiteral("%1必须是 %2 到 %3 之间的整数。\n\n设置没有保存。").arg(field).arg(low).arg(high);
+    return QStringLiteral("%1必须是 %2 到 %3 之间的整数。").arg(field).arg(low).arg(high);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include <QLineF>
 #include <QList>
 #include <QRectF>
-#include <QSizeF>
 #include <QString>
 
 // A text of the plain-paper waybill: it is drawn inside box, wrapped and made
@@ -19,7 +18,8 @@ struct PlainText {
 };
 
 // Everything on the plain-paper waybill, in millimetres from the corner of
-// the paper: ruled boxes, lines, texts and where the barcode goes.
+// the paper (A5 landscape, 210 x 148 mm, 10 mm left free all round): ruled
+// boxes, lines, texts and where the barcode goes.
 struct PlainWaybillPage {
     QList<QRectF> boxes;
     QList<QLineF> lines;
@@ -28,9 +28,6 @@ struct PlainWaybillPage {
     QRectF barcodeBox;
     QString barcodeText;
 };
-
-// A5 landscape: the paper the layout fills, leaving 10 mm all round.
-inline constexpr QSizeF PlainPaperSize{210, 148};
 
 // The waybill of the pending rows (newest first, as the entry list holds
 // them, or one stored record) for blank paper: company and title, the number
