@@ -22,11 +22,6 @@ int readSetting(const char *key, int low, int high, int fallback)
     return value;
 }
 
-QString rangeMessage(const QString &field, int low, int high)
-{
-    return QStringLiteral("%1必须是 %2 到 %3 之间的整数。").arg(field).arg(low).arg(high);
-}
-
 } // namespace
 
 PrintSettings ReadPrintSettings()
@@ -57,13 +52,30 @@ bool RememberWaybillPrinter(const QString &printer)
 }
 
 QString CheckPrintSettings(const QString &formDpi, const QString &offsetX, const QString &offsetY,
-                           PrintSettings *settings)
+                           PrintSettings *settings, PrintSettingsField *wrongField)
 {
-    if (!readNumber(formDpi, MinFormDpi, MaxFormDpi, &settings->FormDpi))
-        return rangeMessage(QStringLiteral("套打分辨率"), MinFormDpi, MaxFormDpi);
-    if (!readNumber(offsetX, -MaxOffset, MaxOffset, &settings->OffsetX))
-        return rangeMessage(QStringLiteral("水平偏移"), -MaxOffset, MaxOffset);
-    if (!readNumber(offsetY, -MaxOffset, MaxOffset, &settings->OffsetY))
-        return rangeMessage(QStringLiteral("垂直偏移"), -MaxOffset, MaxOffset);
+    struct Check {
+        PrintSettingsField field;
+        const QString &text;
+        int low;
+        int high;
+        int *value;
+        const char *name;
+    };
+    const Check checks[] = {
+        {PrintSettingsField::FormDpi, formDpi, MinFormDpi, MaxFormDpi, &settings->FormDpi, "套打分辨率"},
+        {PrintSettingsField::OffsetX, offsetX, -MaxOffset, MaxOffset, &settings->OffsetX, "水平偏移"},
+        {PrintSettingsField::OffsetY, offsetY, -MaxOffset, MaxOffset, &settings->OffsetY, "垂直偏移"},
+    };
+    for (const Check &check : checks) {
+        if (readNumber(check.text, check.low, check.high, check.value))
+            continue;
+        if (wrongField)
+            *wrongField = check.field;
+        return QStringLiteral("%1必须是 %2 到 %3 之间的整数。")
+            .arg(QString::fromUtf8(check.name))
+            .arg(check.low)
+            .arg(check.high);
+    }
     return {};
 }

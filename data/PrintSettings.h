@@ -29,8 +29,11 @@ bool WritePrintSettings(const PrintSettings &settings);
 // Remembers the printer last chosen, when it changed.
 bool RememberWaybillPrinter(const QString &printer);
 
+// The fields of the settings window, in the order they are checked.
+enum class PrintSettingsField { FormDpi, OffsetX, OffsetY };
+
 // The settings typed into the settings window. Returns the message that
-// names the first field out of range, or an empty text when settings holds
-// the checked values.
+// names the first field out of range, and that field in wrongField, or an
+// empty text when settings holds the checked values.
 QString CheckPrintSettings(const QString &formDpi, const QString &offsetX, const QString &offsetY,
-                           PrintSettings *settings);
+                           PrintSettings *settings, PrintSettingsField *wrongField = nullptr);

@@ -46,10 +46,14 @@ void CPrintSetup::showSettings(const PrintSettings &settings)
 
 bool CPrintSetup::typedSettings(PrintSettings *settings)
 {
+    PrintSettingsField wrong{};
     const QString problem = CheckPrintSettings(m_Form.formDpi->text(), m_Form.offsetX->text(),
-                                               m_Form.offsetY->text(), settings);
+                                               m_Form.offsetY->text(), settings, &wrong);
     if (!problem.isEmpty()) {
         ShowMessage(this, problem, NoticeTitle, MessageIcon::Warning);
+        QLineEdit *field = m_Form.Field(wrong);
+        field->setFocus();
+        field->selectAll();
         return false;
     }
     settings->Printer = m_Form.printer->currentData().toString();

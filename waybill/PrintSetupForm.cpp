@@ -30,3 +30,13 @@ void PrintSetupForm::Build(QDialog *dialog)
     saveButton->setDefault(true);
     SetTabOrder({formDpi, offsetX, offsetY, printer, calibrateButton, saveButton, cancelButton});
 }
+
+QLineEdit *PrintSetupForm::Field(PrintSettingsField field) const
+{
+    switch (field) {
+    case PrintSettingsField::FormDpi: return formDpi;
+    case PrintSettingsField::OffsetX: return offsetX;
+    case PrintSettingsField::OffsetY: return offsetY;
+    }
+    return formDpi;
+}

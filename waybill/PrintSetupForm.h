@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintSettings.h"
+
 class QComboBox;
 class QDialog;
 class QLineEdit;
@@ -28,4 +30,6 @@ struct PrintSetupForm {
 
     // Builds the controls on dialog and sets their tab order.
     void Build(QDialog *dialog);
+    // The edit field of a setting.
+    QLineEdit *Field(PrintSettingsField field) const;
 };

@@ -133,7 +133,8 @@ void TestPrintSettings::checkNamesTheWrongField()
     QFETCH(QString, offsetY);
     QFETCH(QString, field);
     PrintSettings settings;
-    const QString problem = CheckPrintSettings(formDpi, offsetX, offsetY, &settings);
+    PrintSettingsField wrong = PrintSettingsField::FormDpi;
+    const QString problem = CheckPrintSettings(formDpi, offsetX, offsetY, &settings, &wrong);
     if (field.isEmpty()) {
         QCOMPARE(problem, QString());
         QCOMPARE(settings.FormDpi, formDpi.trimmed().toInt());
@@ -141,6 +142,8 @@ void TestPrintSettings::checkNamesTheWrongField()
         QCOMPARE(settings.OffsetY, offsetY.toInt());
     } else {
         QVERIFY2(problem.startsWith(field), qPrintable(problem));
+        const QStringList names{QStringLiteral("套打分辨率"), QStringLiteral("水平偏移"), QStringLiteral("垂直偏移")};
+        QCOMPARE(int(wrong), int(names.indexOf(field)));
     }
 }
 

@@ -101,6 +101,7 @@ void TestPrintSetup::refusesWrongSettingsWritingNothing()
     QVERIFY2(messages.last().text.startsWith(named), qPrintable(messages.last().text));
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.focusWidget(), ControlOf<QWidget>(&dialog, field));
     QCOMPARE(capture.dialogs(), 0);
     QCOMPARE(fileBytes(depot.filePath(QStringLiteral("Config.dat"))), before);
 }
