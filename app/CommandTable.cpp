@@ -8,6 +8,7 @@
 #include "DocManage.h"
 #include "DocPrint.h"
 #include "Pay.h"
+#include "PrintSetup.h"
 #include "Restore.h"
 #include "Site.h"
 #include "Spec.h"
@@ -36,6 +37,7 @@ const QList<MenuPopup> &MainMenu()
         {QStringLiteral("系统维护(&S)"),
          {{32820, QStringLiteral("数据备份(&B)"), M::Modal, windowOf<CBackup>()},
           {32821, QStringLiteral("数据恢复(&R)"), M::Modal, windowOf<CRestore>()},
+          {32850, QStringLiteral("套打设置(&A)"), M::Modal, windowOf<CPrintSetup>()},
           separator(),
           {ExitCommand, QStringLiteral("退出系统(&Q)"), M::Modal, {}}}},
         {QStringLiteral("基础数据(&B)"),

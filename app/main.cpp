@@ -1,4 +1,5 @@
 #include "Artwork.h"
+#include "ChineseLocale.h"
 #include "DepotFolder.h"
 #include "MessageBox.h"
 #include "StartTovix.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Tovix"));
     QApplication::setApplicationVersion(QLatin1String(TOVIX_VERSION));
     QApplication::setWindowIcon(QIcon(Artwork(QStringLiteral("tovix"), QSize(64, 64))));
+    UseChineseLocale(&app);
     InstallMessageBox();
     if (!EnterDepotFolder())
         return 1;

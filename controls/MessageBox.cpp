@@ -1,6 +1,5 @@
 #include "MessageBox.h"
 
-#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -24,12 +23,6 @@ MessageAnswer ShowMessageBox(const MessageRequest &request)
     const bool yesNo = request.buttons == MessageButtons::YesNo;
     QMessageBox box(boxIcon(request.icon), request.title, request.text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, request.owner);
-    if (yesNo) {
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
-    } else {
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    }
     const int pressed = box.exec();
     if (!yesNo)
         return MessageAnswer::Ok;

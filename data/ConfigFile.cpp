@@ -21,4 +21,12 @@ bool Write(const char *section, const char *key, const QString &value)
     return IniFile::WriteString(FilePath(), QString::fromUtf8(section), QString::fromUtf8(key), value);
 }
 
+bool WriteSection(const char *section, const QList<std::pair<const char *, QString>> &values)
+{
+    QList<IniFile::IniEntry> entries;
+    for (const auto &[key, value] : values)
+        entries.append({QString::fromUtf8(section), QString::fromUtf8(key), value});
+    return IniFile::WriteStrings(FilePath(), entries);
+}
+
 } // namespace ConfigFile

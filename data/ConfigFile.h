@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // Config.dat, the depot's settings file in the current directory.
 namespace ConfigFile {
@@ -26,6 +29,11 @@ inline constexpr char DatabaseKey[] = "DataBase";
 inline constexpr char UserKey[] = "UserName";
 inline constexpr char PasswordKey[] = "PassWord";
 inline constexpr char PortKey[] = "Port";
+inline constexpr char PrintSection[] = "Print";
+inline constexpr char FormDpiKey[] = "FormDpi";
+inline constexpr char OffsetXKey[] = "OffsetX";
+inline constexpr char OffsetYKey[] = "OffsetY";
+inline constexpr char PrinterKey[] = "Printer";
 
 // The file's path: the current directory followed by Config.dat.
 QString FilePath();
@@ -34,5 +42,7 @@ QString FilePath();
 QString Read(const char *section, const char *key);
 // Writes one value, keeping the rest of the file; false when it cannot be written.
 bool Write(const char *section, const char *key, const QString &value);
+// Writes several keys of one section in one replacement of the file.
+bool WriteSection(const char *section, const QList<std::pair<const char *, QString>> &values);
 
 } // namespace ConfigFile

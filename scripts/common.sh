@@ -11,9 +11,9 @@ PACKAGES=(
   cmake ninja-build g++ pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
-  libzip-dev libpugixml-dev
+  libzip-dev libpugixml-dev libzint-dev
   libsqlite3-dev postgresql-client
-  fonts-noto-cjk
+  fonts-noto-cjk qt6-translations-l10n
 )
 
 install_packages() {

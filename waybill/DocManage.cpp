@@ -7,6 +7,7 @@
 #include "LookupLists.h"
 #include "MessageSeam.h"
 #include "OrderById.h"
+#include "PlainWaybillPrinter.h"
 #include "RewriteOnLeave.h"
 #include "StoredWaybills.h"
 #include "WaybillPrinter.h"
@@ -41,7 +42,7 @@ CDocManage::CDocManage(QWidget *parent)
     connectControls();
     // Enter presses the button that has the focus and moves on from anywhere else.
     new EnterMovesFocus(this, {m_Form.queryButton, m_Form.deleteButton, m_Form.editButton, m_Form.confirmButton,
-                               m_Form.formPrintButton});
+                               m_Form.formPrintButton, m_Form.plainPrintButton});
     OnInitDialog();
 }
 
@@ -68,6 +69,7 @@ void CDocManage::connectControls()
     connect(m_Form.confirmButton, &QPushButton::clicked, this, &CDocManage::OnConfirm);
     connect(m_Form.deleteButton, &QPushButton::clicked, this, &CDocManage::OnDelete);
     connect(m_Form.formPrintButton, &QPushButton::clicked, this, &CDocManage::OnFormPrint);
+    connect(m_Form.plainPrintButton, &QPushButton::clicked, this, &CDocManage::OnPlainPrint);
     // Space on a row shows it as a click does, for the clerk at the keyboard.
     auto *showRow = new QShortcut(QKeySequence(Qt::Key_Space), m_Form.list, nullptr, nullptr, Qt::WidgetShortcut);
     connect(showRow, &QShortcut::activated, this, &CDocManage::showCurrentRow);
@@ -172,6 +174,18 @@ void CDocManage::OnDelete()
 
 void CDocManage::OnFormPrint()
 {
+    printStoredWaybill(PrintWaybillForm);
+}
+
+void CDocManage::OnPlainPrint()
+{
+    printStoredWaybill(PrintPlainWaybill);
+}
+
+// Prints the stored state of the waybill shown, read again from the
+// database, not what the fields may hold unconfirmed.
+void CDocManage::printStoredWaybill(void (*print)(const QList<WaybillRow> &, QWidget *))
+{
     OrderRecord record;
     switch (m_SelectedId > 0 ? LoadOrderById(m_Conn, m_SelectedId, &record) : Presence::Missing) {
     case Presence::Failed:
@@ -181,7 +195,7 @@ void CDocManage::OnFormPrint()
         warn(this, QStringLiteral("该单据已不存在，不能打印。"));
         return;
     case Presence::Found:
-        PrintWaybillForm({record}, this);
+        print({record}, this);
         return;
     }
 }
@@ -198,13 +212,19 @@ void CDocManage::showWaybill(int id, const OrderRecord &record)
     for (auto it = m_Form.fields.cbegin(); it != m_Form.fields.cend(); ++it)
         it.value()->setText(record.value(it.key()));
     m_SelectedId = id;
-    m_Form.formPrintButton->setEnabled(id > 0);
+    setPrintButtonsEnabled(id > 0);
 }
 
 void CDocManage::forgetWaybill()
 {
     m_SelectedId = 0;
-    m_Form.formPrintButton->setEnabled(false);
+    setPrintButtonsEnabled(false);
+}
+
+void CDocManage::setPrintButtonsEnabled(bool enabled)
+{
+    m_Form.formPrintButton->setEnabled(enabled);
+    m_Form.plainPrintButton->setEnabled(enabled);
 }
 
 OrderRecord CDocManage::formRecord() const

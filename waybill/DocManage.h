@@ -3,6 +3,7 @@
 #include "AdoConn.h"
 #include "DocManageForm.h"
 #include "OrderRecord.h"
+#include "WaybillCells.h"
 
 #include <QDialog>
 
@@ -32,6 +33,7 @@ public:
     void OnDelete();
     // Prints the waybill last clicked, as stored, onto the preprinted form.
     void OnFormPrint();
+    void OnPlainPrint();
 
     // The ID of the waybill the edit group shows; 0 when it shows none.
     int m_SelectedId = 0;
@@ -45,6 +47,8 @@ private:
     void showWaybill(int id, const OrderRecord &record);
     // The shown waybill is gone from the store: no longer corrected or printed.
     void forgetWaybill();
+    void setPrintButtonsEnabled(bool enabled);
+    void printStoredWaybill(void (*print)(const QList<WaybillRow> &, QWidget *));
     OrderRecord formRecord() const;
 
     AdoConn m_Conn;

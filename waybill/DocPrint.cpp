@@ -6,6 +6,7 @@
 #include "LookupBox.h"
 #include "LookupLists.h"
 #include "MessageSeam.h"
+#include "PlainWaybillPrinter.h"
 #include "SqlText.h"
 #include "TovixApp.h"
 #include "WaybillEntryList.h"
@@ -76,6 +77,7 @@ void CDocPrint::connectControls()
 {
     connect(m_Form.addButton, &QPushButton::clicked, this, &CDocPrint::OnAddToList);
     connect(m_Form.saveButton, &QPushButton::clicked, this, &CDocPrint::SaveWaybills);
+    connect(m_Form.plainPrintButton, &QPushButton::clicked, this, &CDocPrint::SavePlainWaybills);
     connect(m_Form.manualNumber, &QCheckBox::clicked, this, &CDocPrint::OnManualNumber);
     connect(m_Form.collect, &QRadioButton::clicked, this,
             [this] { setGoodsPayment(GoodsPayment::Collect, NoAmount); });
@@ -336,6 +338,16 @@ void CDocPrint::OnManualNumber()
 
 void CDocPrint::SaveWaybills()
 {
+    saveAndPrint(&CDocPrint::PrintWaybill);
+}
+
+void CDocPrint::SavePlainWaybills()
+{
+    saveAndPrint(&CDocPrint::PrintPlain);
+}
+
+void CDocPrint::saveAndPrint(void (CDocPrint::*print)())
+{
     const QString savedAt = WaybillTimestamp(QDateTime::currentDateTime());
     if (m_Form.list->IsEmpty()) {
         ShowMessage(this, QStringLiteral("暂时没有数据不能进行保存和打印..."), InfoTitle, MessageIcon::Warning);
@@ -344,7 +356,7 @@ void CDocPrint::SaveWaybills()
     // A failed save keeps the rows for another try and prints nothing.
     if (!StoreWaybills(m_Conn, m_Form.list->Rows(), savedAt))
         return;
-    PrintWaybill();
+    (this->*print)();
     clearFormAfterSave();
     m_Form.list->setRowCount(0);
     GenerateNumber();
@@ -353,6 +365,11 @@ void CDocPrint::SaveWaybills()
 void CDocPrint::PrintWaybill()
 {
     PrintWaybillForm(m_Form.list->Rows(), this);
+}
+
+void CDocPrint::PrintPlain()
+{
+    PrintPlainWaybill(m_Form.list->Rows(), this);
 }
 
 void CDocPrint::clearFormAfterSave()

@@ -31,8 +31,12 @@ public:
     void AddClients();
     // Stores every row of the entry list, prints it and starts the next waybill.
     void SaveWaybills();
+    // Stores the entry list as SaveWaybills does, then prints it on plain paper.
+    void SavePlainWaybills();
     // Prints the entry list onto the preprinted form.
     void PrintWaybill();
+    // Prints the entry list as a complete waybill on blank paper.
+    void PrintPlain();
 
     void OnAddToList();
     void OnModify();
@@ -64,6 +68,7 @@ private:
     void putRowIntoForm(const WaybillRow &cells);
     void clearGoodsPart();
     void clearFormAfterSave();
+    void saveAndPrint(void (CDocPrint::*print)());
 
     AdoConn m_Conn;
     DocPrintForm m_Form;

@@ -143,7 +143,6 @@ void DocPrintForm::buildListAndButtons(DialogBuilder &b)
     addButton->setDefault(true);
     saveButton = b.button(SaveButton, QStringLiteral("保存/套票打印(&T)"), 328, 333, 75, 16);
     plainPrintButton = b.button(PlainPrintButton, QStringLiteral("保存/普通打印(&P)"), 440, 333, 75, 16);
-    plainPrintButton->setEnabled(false);
 }
 
 void DocPrintForm::setTabOrder()

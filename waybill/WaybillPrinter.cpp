@@ -1,7 +1,8 @@
 #include "WaybillPrinter.h"
 
 #include "DialogFont.h"
-#include "PrintDialogSeam.h"
+#include "FormTransform.h"
+#include "WaybillPrintJob.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -29,15 +30,14 @@ void DrawWaybill(QPainter &painter, const QList<PrintedText> &page)
 void PrintWaybillForm(const QList<WaybillRow> &rows, QWidget *parent)
 {
     const QList<PrintedText> page = WaybillPrintLayout(rows);
-    // Positions are in the printer's own device units, as the form was measured.
+    const PrintSettings settings = ReadPrintSettings();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPrintRange(QPrinter::AllPages);
-    if (!RunPrintDialog(printer, parent, QAbstractPrintDialog::PrintShowPageSize))
+    if (!ChooseWaybillPrinter(printer, settings, parent))
         return;
-    printer.setDocName(WaybillDocumentName);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!StartWaybillJob(painter, printer))
         return;
+    painter.setTransform(FormTransform(settings, &printer));
     painter.setFont(WaybillPrintFont(&printer));
     DrawWaybill(painter, page);
     painter.end();

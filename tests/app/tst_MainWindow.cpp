@@ -157,7 +157,7 @@ void TestMainWindow::hasTheMenuOfEveryCommand()
     TempDepot depot;
     CTovixDlg window;
     const QStringList expected{
-        QStringLiteral("系统维护(&S): 32820 数据备份(&B) | 32821 数据恢复(&R) | - | 32822 退出系统(&Q)"),
+        QStringLiteral("系统维护(&S): 32820 数据备份(&B) | 32821 数据恢复(&R) | 32850 套打设置(&A) | - | 32822 退出系统(&Q)"),
         QStringLiteral("基础数据(&B): 32798 发往地点(&D) | 32834 规格名称(&N) | 32835 付款方式(&P) | "
                        "32842 取货状态(&T) | 32836 公司资料(&C) | - | 32837 用户管理(&U) | 32800 客户资料(&G)"),
         QStringLiteral("开单管理(&R): 32784 销售开票(&P) | 32795 货物清单(&O) | - | 32806 单据维护(&M) | "
@@ -167,6 +167,7 @@ void TestMainWindow::hasTheMenuOfEveryCommand()
     QCOMPARE(menuOutline(window.menuBar()), expected);
     QVERIFY(window.findChild<QAction *>(QStringLiteral("32818"))->isEnabled());
     QVERIFY(window.findChild<QAction *>(QStringLiteral("32822"))->isEnabled());
+    QVERIFY(window.findChild<QAction *>(QStringLiteral("32850"))->isEnabled());
 }
 
 void TestMainWindow::aboutBoxShowsTheProgram()

@@ -30,9 +30,9 @@ display=":$((150 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1366x768x24 >/dev/null 2>&1 &
 sleep 1
 export DISPLAY=$display
-unset QT_QPA_PLATFORM # the test runs set offscreen; this one needs the virtual display
 mkdir "$work/elsewhere"
-(cd "$work/elsewhere" && TOVIX_DEPOT="$work/depot" exec "$prefix/bin/tovix") >/dev/null 2>&1 &
+# On the display, even where the tests run offscreen.
+(cd "$work/elsewhere" && QT_QPA_PLATFORM=xcb TOVIX_DEPOT="$work/depot" exec "$prefix/bin/tovix") >/dev/null 2>&1 &
 wait_window() {
   local i
   for ((i = 0; i < 240; i++)); do

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
 deb=$(ls "$work"/tovix_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc fonts-noto-cjk libqt6widgets6; do
+for needed in libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc fonts-noto-cjk qt6-translations-l10n libqt6widgets6 libzint; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

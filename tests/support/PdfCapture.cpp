@@ -9,9 +9,10 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
-PdfPrintCapture::PdfPrintCapture(int resolution, bool accept)
+PdfPrintCapture::PdfPrintCapture(int resolution, bool accept, Page page)
     : m_Resolution(resolution)
     , m_Accept(accept)
+    , m_Page(page)
 {
     m_Previous = SetPrintDialogHandler([this](QPrinter &printer, QWidget *) {
         ++m_Dialogs;
@@ -26,14 +27,17 @@ PdfPrintCapture::~PdfPrintCapture()
     SetDefaultPrinterHandler(m_PreviousDefault);
 }
 
-bool PdfPrintCapture::setUp(QPrinter &printer) const
+bool PdfPrintCapture::setUp(QPrinter &printer)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath());
-    printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setResolution(m_Resolution);
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (m_Page == Page::WholePage) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(true);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+    m_PaintRectMm = printer.pageRect(QPrinter::Millimeter);
     return m_Accept;
 }
 
@@ -113,6 +117,14 @@ QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QSt
     if (xml.hasError())
         *error = xml.errorString();
     return words;
+}
+
+QString DescribeWords(const QList<PdfWord> &words)
+{
+    QStringList parts;
+    for (const PdfWord &word : words)
+        parts << QStringLiteral("%1@(%2,%3)").arg(word.text).arg(word.box.left(), 0, 'f', 1).arg(word.box.top(), 0, 'f', 1);
+    return parts.join(QLatin1Char(' '));
 }
 
 QString PdfTitle(const QString &path)

@@ -10,12 +10,16 @@
 
 // While alive, takes the place of the print dialog and of the default
 // printer: counts the dialogs and either cancels (and there is no default
-// printer) or sends the job to a PDF file at the given resolution with no
-// page margins, so that device units map straight onto the page.
+// printer) or sends the job to a PDF file at the given resolution.
+// WholePage also makes the page A4 without margins, so that device units map
+// straight onto the page; ProgramPage keeps the page as the program set it
+// up, as a printer chosen in the dialog would.
 class PdfPrintCapture
 {
 public:
-    explicit PdfPrintCapture(int resolution = 300, bool accept = true);
+    enum class Page { WholePage, ProgramPage };
+
+    explicit PdfPrintCapture(int resolution = 300, bool accept = true, Page page = Page::WholePage);
     ~PdfPrintCapture();
     PdfPrintCapture(const PdfPrintCapture &) = delete;
     PdfPrintCapture &operator=(const PdfPrintCapture &) = delete;
@@ -23,18 +27,20 @@ public:
     int dialogs() const { return m_Dialogs; }
     int resolution() const { return m_Resolution; }
     QString pdfPath() const { return m_Dir.filePath(QStringLiteral("waybill.pdf")); }
-    QString documentName() const { return m_DocumentName; }
+    // The printable area in millimetres, as the dialog left it.
+    QRectF paintRectMm() const { return m_PaintRectMm; }
 
 private:
     QTemporaryDir m_Dir;
     int m_Resolution;
     bool m_Accept;
+    Page m_Page;
     int m_Dialogs = 0;
-    QString m_DocumentName;
+    QRectF m_PaintRectMm;
     PrintDialogHandler m_Previous;
     DefaultPrinterHandler m_PreviousDefault;
 
-    bool setUp(QPrinter &printer) const;
+    bool setUp(QPrinter &printer);
 };
 
 // A word of a PDF page with its box in device units of the resolution the
@@ -45,9 +51,16 @@ struct PdfWord {
     int page = 1; // counted from 1
 };
 
-// The words of every page (pdftotext -bbox); pages counts the pages. An empty
-// list and error set when the file cannot be read.
+// The words of every page (pdftotext -bbox), their boxes in units of
+// 1/resolution inch; pages counts the pages. An empty list and error set
+// when the file cannot be read.
 QList<PdfWord> ReadPdfWords(const QString &path, int resolution, int *pages, QString *error);
+
+// "text@(left,top)" for every word, for a failing test's message.
+QString DescribeWords(const QList<PdfWord> &words);
+
+// The resolution at which ReadPdfWords gives boxes in tenths of a millimetre.
+inline constexpr int TenthsOfMillimetre = 254;
 
 // The document title of a PDF file (pdfinfo).
 QString PdfTitle(const QString &path);

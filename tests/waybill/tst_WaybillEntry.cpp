@@ -147,7 +147,7 @@ void TestWaybillEntry::buildsTheTemplate()
     QVERIFY(ControlOf<QPushButton>(&dialog, AddButton)->isDefault());
     QCOMPARE(ControlOf<QPushButton>(&dialog, SaveButton)->text(), QStringLiteral("保存/套票打印(&T)"));
     QCOMPARE(ControlOf<QPushButton>(&dialog, PlainPrintButton)->text(), QStringLiteral("保存/普通打印(&P)"));
-    QVERIFY(!ControlOf<QPushButton>(&dialog, PlainPrintButton)->isEnabled());
+    QVERIFY(ControlOf<QPushButton>(&dialog, PlainPrintButton)->isEnabled());
     QCOMPARE(ControlOf<QRadioButton>(&dialog, CollectRadio)->text(), QStringLiteral("代收"));
     QCOMPARE(ControlOf<QRadioButton>(&dialog, AdvanceRadio)->text(), QStringLiteral("垫付"));
     QVERIFY(!ControlOf<QRadioButton>(&dialog, CollectRadio)->isChecked());

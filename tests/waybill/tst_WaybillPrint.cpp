@@ -23,7 +23,9 @@ using enum DocPrintForm::Id;
 
 namespace {
 
-constexpr int Resolution = 300;
+// The form's own resolution: with the default settings the printout is the
+// form's device units unchanged.
+constexpr int Resolution = 180;
 // pdftotext reports boxes in points, with the font's ascent above the
 // baseline: allow a little more than a point's rounding.
 constexpr double Tolerance = 2.5;
@@ -58,14 +60,6 @@ void enter(CDocPrint *dialog, const Waybill &w)
     QTest::mouseClick(ControlOf<QPushButton>(dialog, AddButton), Qt::LeftButton);
 }
 
-QString describe(const QList<PdfWord> &words)
-{
-    QStringList parts;
-    for (const PdfWord &word : words)
-        parts << QStringLiteral("%1@(%2,%3)").arg(word.text).arg(word.box.left(), 0, 'f', 1).arg(word.box.top(), 0, 'f', 1);
-    return parts.join(QStringLiteral(" "));
-}
-
 // Every non-empty text printed with its top-left corner at its point, and
 // nothing else on the page.
 void verifyPage(const QString &pdf, const QList<PrintedText> &expected)
@@ -88,11 +82,11 @@ void verifyPage(const QString &pdf, const QList<PrintedText> &expected)
                                        .arg(item.text)
                                        .arg(item.position.x())
                                        .arg(item.position.y())
-                                       .arg(describe(words))));
+                                       .arg(DescribeWords(words))));
     }
-    QVERIFY2(words.size() == printed, qPrintable(describe(words)));
+    QVERIFY2(words.size() == printed, qPrintable(DescribeWords(words)));
     for (const PdfWord &word : words)
-        QVERIFY2(word.box.height() > 26 && word.box.height() < 34, qPrintable(describe({word})));
+        QVERIFY2(word.box.height() > 26 && word.box.height() < 34, qPrintable(DescribeWords({word})));
 }
 
 QList<PrintedText> at(int x, int y, const QString &text)
@@ -104,7 +98,7 @@ QList<PrintedText> at(int x, int y, const QString &text)
 // deducted freight, advanced payment.
 QList<PrintedText> goodsLine(int y, const QStringList &texts)
 {
-    const int xs[] = {20, 220, 370, 490, 630, 790, 890, ReceiverBox};
+    const int xs[] = {20, 220, 370, 490, 630, 790, 890, 1020};
     QList<PrintedText> line;
     for (int i = 0; i < 8; ++i)
         line.append({QPoint(xs[i], y), texts.at(i)});

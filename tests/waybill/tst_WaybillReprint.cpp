@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Resolution = 300;
+constexpr int Resolution = 180; // the form resolution: device units are form units
 
 // Issues one waybill in the entry window, which stores and prints it.
 void issueWaybill()
@@ -86,6 +86,7 @@ private Q_SLOTS:
     void reprintMatchesTheOriginalPrint_data() { AddStoreRows(); }
     void reprintMatchesTheOriginalPrint();
     void reprintOfAWaybillGoneElsewherePrintsNothing();
+    void plainPrintShowsTheStoredWaybill();
     void deletedWaybillCannotBeReprinted();
 };
 
@@ -124,6 +125,32 @@ void TestWaybillReprint::reprintMatchesTheOriginalPrint()
     QCOMPARE(capture.dialogs(), 1);
     QCOMPARE(PdfTitle(capture.pdfPath()), QStringLiteral("票据打印"));
     QCOMPARE(pageWords(capture.pdfPath()), original);
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestWaybillReprint::plainPrintShowsTheStoredWaybill()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    MessageRecorder messages;
+    CDocManage dialog;
+    showStoredWaybill(depot, dialog);
+    auto *plainPrint = ControlOf<QPushButton>(&dialog, DocManageForm::PlainPrintButton);
+    QVERIFY(plainPrint->isEnabled());
+
+    PdfPrintCapture capture(Resolution, true, PdfPrintCapture::Page::ProgramPage);
+    QTest::mouseClick(plainPrint, Qt::LeftButton);
+    QCOMPARE(capture.dialogs(), 1);
+    int pages = 0;
+    QString error;
+    QStringList words;
+    for (const PdfWord &word : ReadPdfWords(capture.pdfPath(), Resolution, &pages, &error))
+        words << word.text;
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(pages, 1);
+    QVERIFY2(words.contains(QStringLiteral("货物托运单")), qPrintable(words.join(QLatin1Char(' '))));
+    QVERIFY2(words.contains(QStringLiteral("北京")), qPrintable(words.join(QLatin1Char(' '))));
+    QVERIFY2(words.contains(QStringLiteral("李开票")), qPrintable(words.join(QLatin1Char(' '))));
     QCOMPARE(messages.count(), 0);
 }
 

@@ -4,6 +4,7 @@
 // Messages the windows would show go to standard error instead.
 
 #include "Chengheng.h"
+#include "ChineseLocale.h"
 #include "ConfigFile.h"
 #include "DocManage.h"
 #include "DocPrint.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    UseChineseLocale(&app);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     if (!QFileInfo::exists(ConfigFile::FilePath())) {
         QTextStream(stderr) << "screenshots: no " << ConfigFile::FilePath()

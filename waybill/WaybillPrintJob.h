@@ -1,0 +1,21 @@
+#pragma once
+
+#include "PrintSettings.h"
+
+#include <QString>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// The document name of every printed waybill page.
+inline const QString WaybillDocumentName = QStringLiteral("票据打印");
+
+// Asks for the printer of a waybill printout: the print dialog opens on the
+// printer of settings (the one last chosen for waybills), and a printer
+// confirmed there is remembered for the next time. False when the clerk
+// cancels.
+bool ChooseWaybillPrinter(QPrinter &printer, const PrintSettings &settings, QWidget *parent);
+
+// Starts the one-page job on printer; false, silently, when it cannot start.
+bool StartWaybillJob(QPainter &painter, QPrinter &printer, const QString &documentName = WaybillDocumentName);
