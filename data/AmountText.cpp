@@ -60,13 +60,19 @@ qsizetype LeadingNumberLength(const QString &text)
     return anyDigit ? exponentEnd(text, i) : 0;
 }
 
-QString FormatAmount(const QString &text)
+double LeadingNumber(const QString &text)
 {
     const qsizetype length = LeadingNumberLength(text);
+    if (length == 0)
+        return 0.0;
+    // QString::toDouble reads the C locale's decimal point, whatever the user's locale.
     bool ok = false;
-    double value = length > 0 ? text.left(length).trimmed().toDouble(&ok) : 0.0;
+    const double value = text.left(length).trimmed().toDouble(&ok);
     // A number too large for a double is no amount anybody types.
-    if (!ok || !std::isfinite(value))
-        value = 0.0;
-    return QString::asprintf("%.2f", value);
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+QString FormatAmount(const QString &text)
+{
+    return QString::asprintf("%.2f", LeadingNumber(text));
 }
