@@ -2,6 +2,7 @@
 
 #include "Chengheng.h"
 #include "DocPrint.h"
+#include "GoodsList.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ const QList<MenuPopup> &MainMenu()
           {32800, QStringLiteral("客户资料(&G)"), M::Modal, {}}}},
         {QStringLiteral("开单管理(&R)"),
          {{32784, QStringLiteral("销售开票(&P)"), M::Modeless, windowOf<CDocPrint>()},
-          {32795, QStringLiteral("货物清单(&O)"), M::Modeless, {}},
+          {32795, QStringLiteral("货物清单(&O)"), M::Modeless, windowOf<CGoodsList>()},
           separator(),
           {32806, QStringLiteral("单据维护(&M)"), M::Modeless, {}},
           {32839, QStringLiteral("提货管理(&T)"), M::Modeless, {}}}},

@@ -31,7 +31,26 @@ QString configPath(const QString &dir)
     return QDir(dir).filePath(QString::fromLatin1(ConfigFile::FileName));
 }
 
-// The folders of a depot, refusing one that already has its settings file.
+// The workbook templates of the export, compiled into the program, copied
+// into the depot's Template folder where the clerk may adapt them.
+bool installTemplates(const QString &dir, QString *error)
+{
+    const QDir templates(QStringLiteral(":/templates"));
+    for (const QString &name : templates.entryList(QDir::Files)) {
+        const QString target = QDir(dir).filePath(QStringLiteral("Template/") + name);
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(templates.filePath(name), target)) {
+            *error = QStringLiteral("cannot write %1").arg(target);
+            return false;
+        }
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    return true;
+}
+
+// The folders of a depot with the workbook templates, refusing one that
+// already has its settings file.
 bool prepareFolders(const QString &dir, QString *error)
 {
     if (QFileInfo::exists(configPath(dir))) {
@@ -46,7 +65,7 @@ bool prepareFolders(const QString &dir, QString *error)
             return false;
         }
     }
-    return true;
+    return installTemplates(dir, error);
 }
 
 bool writeConfig(const QString &dir, const QList<std::pair<const char *, const char *>> &sectionKeys,

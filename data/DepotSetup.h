@@ -6,8 +6,9 @@
 
 class CAdoConnection;
 
-// Making a new depot: its folders, Config.dat and a database with the tables
-// and first data. Nothing existing is ever overwritten.
+// Making a new depot: its folders with the workbook templates, Config.dat and
+// a database with the tables and first data. Nothing existing is ever
+// overwritten.
 namespace DepotSetup {
 
 struct ServerSettings {
