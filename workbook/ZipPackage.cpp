@@ -53,7 +53,7 @@ bool ZipPackage::Read(const QByteArray &archiveBytes, QString *error)
     zip_error_init(&zipError);
     zip_source_t *source = zip_source_buffer_create(archiveBytes.constData(), zip_uint64_t(archiveBytes.size()), 0,
                                                     &zipError);
-    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError) : nullptr);
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr);
     if (!archive) {
         *error = zipErrorText(&zipError);
         zip_source_free(source);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +84,8 @@ void TestDepotSetup::makesAnEmbeddedDepot()
     QVERIFY2(init.exitCode == 0, qPrintable(init.output));
     for (const char *folder : {"Data", "Template", "Backup"})
         QVERIFY(QDir(depot).exists(QString::fromLatin1(folder)));
+    for (const char *workbookTemplate : {"Template/Listtemplate.xltx", "Template/Taketemplate.xltx"})
+        QVERIFY(QFileInfo(QDir(depot).filePath(QString::fromLatin1(workbookTemplate))).size() > 0);
     const QString config = QDir(depot).filePath(QStringLiteral("Config.dat"));
     QCOMPARE(IniFile::ReadString(config, QStringLiteral("DB_Type"), QStringLiteral("DataType")),
              QStringLiteral("SQLite"));

@@ -7,11 +7,13 @@
 #include "ListCtrlCn.h"
 #include "MessageRecorder.h"
 #include "PictureButton.h"
+#include "SpreadsheetOpener.h"
 #include "SqlText.h"
 #include "TabbedLabel.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixDlg.h"
+#include "WorkbookCells.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -134,6 +136,7 @@ private Q_SLOTS:
     void failedQueryClearsListAndTotals_data() { AddStoreRows(); }
     void failedQueryClearsListAndTotals();
     void totalsLineShowsItsTabs();
+    void exportsTheListAsShown();
 };
 
 void TestGoodsList::opensFromMenuAndToolbar()
@@ -298,6 +301,36 @@ void TestGoodsList::totalsLineShowsItsTabs()
     // A tab reaches the next tab stop; shown as a space, the bars would stand side by side.
     QVERIFY2(last >= label.TabStopDistance() && last < label.TabStopDistance() + 4,
              qPrintable(QStringLiteral("%1 %2 %3").arg(first).arg(last).arg(label.TabStopDistance())));
+}
+
+void TestGoodsList::exportsTheListAsShown()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute({insertWaybill({"北京", "2026-03-02 08:00:00", "X", "12.50"}),
+                           insertWaybill({"北京", "2026-03-03 08:00:00", "Y"}),
+                           insertWaybill({"北京", "2026-03-04 08:00:00", "Z"})}));
+    MessageRecorder messages;
+    CGoodsList window;
+    QStringList opened;
+    const SpreadsheetOpener previous = SetSpreadsheetOpener([&opened](const QString &path) {
+        opened << path;
+        return true;
+    });
+    query(window, QStringLiteral("北京"));
+    ControlOf<QPushButton>(&window, ExportButton)->click();
+    SetSpreadsheetOpener(previous);
+
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(opened.size(), 1);
+    const QMap<QString, SheetCell> cells = ReadSheetCells(opened.first());
+    const auto *list = ControlOf<CListCtrlCn>(&window, ResultList);
+    for (int row = 0; row < 3; ++row) {
+        for (int c = 0; c < GoodsListColumn::Count; ++c)
+            QCOMPARE(cells.value(QString(QChar(u'A' + c)) + QString::number(4 + row)).text, list->GetItemText(row, c));
+    }
+    QVERIFY(!cells.contains(QStringLiteral("A7")));
+    QVERIFY(!cells.contains(QStringLiteral("J4")));
+    QVERIFY(QFile::remove(opened.first()));
 }
 
 TOVIX_TEST_MAIN(TestGoodsList)

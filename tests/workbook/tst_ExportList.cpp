@@ -1,0 +1,246 @@
+#include "ExportFolder.h"
+#include "ExportListToTemplate.h"
+#include "ListCtrlCn.h"
+#include "MessageRecorder.h"
+#include "SpreadsheetOpener.h"
+#include "TempDepot.h"
+#include "TestMain.h"
+#include "WorkbookCells.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Stands in for the spreadsheet program: records what it was asked to open
+// and answers whether a program could be started.
+class FakeSpreadsheet
+{
+public:
+    explicit FakeSpreadsheet(bool starts)
+    {
+        m_Previous = SetSpreadsheetOpener([this, starts](const QString &path) {
+            opened << path;
+            return starts;
+        });
+    }
+    ~FakeSpreadsheet() { SetSpreadsheetOpener(m_Previous); }
+
+    QStringList opened;
+
+private:
+    SpreadsheetOpener m_Previous;
+};
+
+void fill(CListCtrlCn *list, int rows, int columns)
+{
+    for (int c = 0; c < columns; ++c)
+        list->InsertColumn(c, QString::number(c));
+    for (int r = 0; r < rows; ++r) {
+        list->InsertItem(r, QString());
+        for (int c = 0; c < columns; ++c)
+            list->SetItemText(r, c, QStringLiteral("%1-%2").arg(r).arg(c));
+    }
+}
+
+QStringList workbooksLeft()
+{
+    return QDir(ExportFolder::Path()).entryList(QDir::Files);
+}
+
+// Answers the next file dialog with the path, or cancels it when empty.
+void answerFileDialog(const QString &path)
+{
+    QTimer::singleShot(0, [path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            answerFileDialog(path);
+            return;
+        }
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+} // namespace
+
+class TestExportList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyListStartsNothing();
+    void missingTemplateStartsNothing_data();
+    void missingTemplateStartsNothing();
+    void opensTheFilledWorkbook();
+    void unusableTemplateLeavesNoWorkbook();
+    void withoutSpreadsheetProgramOffersToSave_data();
+    void withoutSpreadsheetProgramOffersToSave();
+    void templateFolderPathHasNoLengthLimit();
+};
+
+void TestExportList::emptyListStartsNothing()
+{
+    TempDepot depot;
+    QWidget owner;
+    CListCtrlCn list;
+    fill(&list, 0, 9);
+    MessageRecorder messages;
+    FakeSpreadsheet spreadsheet(true);
+    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().text, QStringLiteral("没有数据可供导出..."));
+    QCOMPARE(messages.last().title, QStringLiteral("提示:"));
+    QCOMPARE(messages.last().icon, MessageIcon::Warning);
+    QCOMPARE(messages.last().owner, &owner);
+    QVERIFY(spreadsheet.opened.isEmpty());
+    QCOMPARE(workbooksLeft(), QStringList());
+}
+
+void TestExportList::missingTemplateStartsNothing_data()
+{
+    QTest::addColumn<bool>("legacyTemplateLeft");
+    QTest::newRow("no template") << false;
+    QTest::newRow("only the old .xlt") << true;
+}
+
+void TestExportList::missingTemplateStartsNothing()
+{
+    QFETCH(bool, legacyTemplateLeft);
+    TempDepot depot;
+    QVERIFY(QFile::remove(depot.filePath(ListTemplateName)));
+    if (legacyTemplateLeft) {
+        QFile legacy(depot.filePath(QStringLiteral("Template/Listtemplate.xlt")));
+        QVERIFY(legacy.open(QIODevice::WriteOnly));
+        legacy.write(QByteArray::fromHex("d0cf11e0a1b11ae1"));
+    }
+    QWidget owner;
+    CListCtrlCn list;
+    fill(&list, 3, 9);
+    MessageRecorder messages;
+    FakeSpreadsheet spreadsheet(true);
+    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.last().text.startsWith(QStringLiteral("EXCEL模板打开失败，请检查文件是否存在!")));
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(depot.filePath(ListTemplateName))),
+             qPrintable(messages.last().text));
+    QCOMPARE(messages.last().title, QCoreApplication::applicationName());
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    QVERIFY(spreadsheet.opened.isEmpty());
+    QCOMPARE(workbooksLeft(), QStringList());
+}
+
+void TestExportList::opensTheFilledWorkbook()
+{
+    TempDepot depot;
+    QWidget owner;
+    CListCtrlCn list;
+    fill(&list, 3, 15);
+    MessageRecorder messages;
+    FakeSpreadsheet spreadsheet(true);
+    ExportListToTemplate(&owner, TakeTemplateName, &list, 3, 14);
+    QVERIFY2(messages.count() == 0, qPrintable(messages.texts().join(QLatin1Char('|'))));
+    QCOMPARE(spreadsheet.opened.size(), 1);
+    const QString workbook = spreadsheet.opened.first();
+    QCOMPARE(QFileInfo(workbook).absolutePath(), QFileInfo(ExportFolder::Path()).absoluteFilePath());
+    QVERIFY(workbook.endsWith(QStringLiteral(".xlsx")));
+    const QMap<QString, SheetCell> cells = ReadSheetCells(workbook);
+    QCOMPARE(cells.value(QStringLiteral("A3")).text, QStringLiteral("0-0"));
+    QCOMPARE(cells.value(QStringLiteral("N5")).text, QStringLiteral("2-13"));
+    QVERIFY(!cells.contains(QStringLiteral("O3")));
+    QVERIFY(!cells.contains(QStringLiteral("A6")));
+    // Nothing is written into the depot.
+    QCOMPARE(QDir(depot.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files), QStringList());
+    QVERIFY(QFile::remove(workbook));
+}
+
+void TestExportList::unusableTemplateLeavesNoWorkbook()
+{
+    TempDepot depot;
+    QFile broken(depot.filePath(ListTemplateName));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("PK but no workbook");
+    broken.close();
+    QWidget owner;
+    CListCtrlCn list;
+    fill(&list, 3, 9);
+    MessageRecorder messages;
+    FakeSpreadsheet spreadsheet(true);
+    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(depot.filePath(ListTemplateName))),
+             qPrintable(messages.last().text));
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    QVERIFY(spreadsheet.opened.isEmpty());
+    QCOMPARE(workbooksLeft(), QStringList());
+}
+
+void TestExportList::withoutSpreadsheetProgramOffersToSave_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("savedName");
+
+    QTest::newRow("saved") << MessageAnswer::Yes << QStringLiteral("清单.xlsx");
+    QTest::newRow("declined") << MessageAnswer::No << QString();
+    QTest::newRow("file dialog cancelled") << MessageAnswer::Yes << QString();
+}
+
+void TestExportList::withoutSpreadsheetProgramOffersToSave()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, savedName);
+    TempDepot depot;
+    QTemporaryDir elsewhere;
+    QWidget owner;
+    CListCtrlCn list;
+    fill(&list, 3, 9);
+    MessageRecorder messages;
+    messages.queueAnswer(answer);
+    FakeSpreadsheet spreadsheet(false);
+    const QString savedPath = savedName.isEmpty() ? QString() : elsewhere.filePath(savedName);
+    if (answer == MessageAnswer::Yes)
+        answerFileDialog(savedPath);
+    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
+
+    QCOMPARE(spreadsheet.opened.size(), 1);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.last().text.startsWith(QStringLiteral("创建Excel服务失败!")));
+    QCOMPARE(messages.last().title, QStringLiteral("提示:"));
+    QCOMPARE(messages.last().buttons, MessageButtons::YesNo);
+    if (!savedPath.isEmpty())
+        QCOMPARE(ReadSheetCells(savedPath).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files).size(), savedPath.isEmpty() ? 0 : 1);
+    QCOMPARE(workbooksLeft(), QStringList());
+}
+
+void TestExportList::templateFolderPathHasNoLengthLimit()
+{
+    TempDepot depot;
+    QString deep = depot.path();
+    while (deep.size() < 400)
+        deep = QDir(deep).filePath(QStringLiteral("很长的文件夹名称-long-folder-name"));
+    QVERIFY(QDir().mkpath(QDir(deep).filePath(QStringLiteral("Template"))));
+    QVERIFY(QFile::copy(depot.filePath(ListTemplateName), QDir(deep).filePath(ListTemplateName)));
+    QVERIFY(QDir::setCurrent(deep));
+    QWidget owner;
+    CListCtrlCn list;
+    fill(&list, 3, 9);
+    MessageRecorder messages;
+    FakeSpreadsheet spreadsheet(true);
+    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
+    QVERIFY2(messages.count() == 0, qPrintable(messages.texts().join(QLatin1Char('|'))));
+    QCOMPARE(spreadsheet.opened.size(), 1);
+    QCOMPARE(ReadSheetCells(spreadsheet.opened.first()).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
+    QVERIFY(QFile::remove(spreadsheet.opened.first()));
+}
+
+TOVIX_TEST_MAIN(TestExportList)
+#include "tst_ExportList.moc"
