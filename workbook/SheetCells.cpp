@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -69,17 +70,26 @@ private:
     std::map<int, pugi::xml_node> m_Rows;
 };
 
-// The <c> of a column in a row, made in its place when missing.
+int columnOf(pugi::xml_node cell)
+{
+    return ColumnOfCell(QString::fromUtf8(cell.attribute("r").value()));
+}
+
+// The <c> of a column in a row, made in its place when missing. Rows are
+// written left to right, so a new cell mostly goes after the row's last.
 pugi::xml_node cellNode(pugi::xml_node row, int rowNumber, int column, const ColumnStyles &styles)
 {
     pugi::xml_node before;
-    for (pugi::xml_node cell : row.children("c")) {
-        const int cellColumn = ColumnOfCell(QString::fromUtf8(cell.attribute("r").value()));
-        if (cellColumn == column)
-            return cell;
-        if (cellColumn > column) {
-            before = cell;
-            break;
+    const pugi::xml_node last = row.last_child();
+    if (last && columnOf(last) >= column) {
+        for (pugi::xml_node cell : row.children("c")) {
+            const int cellColumn = columnOf(cell);
+            if (cellColumn == column)
+                return cell;
+            if (cellColumn > column) {
+                before = cell;
+                break;
+            }
         }
     }
     pugi::xml_node cell = before ? row.insert_child_before("c", before) : row.append_child("c");
@@ -121,6 +131,10 @@ void widenDimension(pugi::xml_node worksheet, int lastRow, int lastColumn)
 QString EscapeCellText(const QString &text)
 {
     static const QRegularExpression escapeLike(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
+    const bool plain = std::all_of(text.cbegin(), text.cend(),
+                                   [](QChar c) { return c != QLatin1Char('_') && isXmlCharacter(c.unicode()); });
+    if (plain)
+        return text;
     QString escaped = text;
     escaped.replace(escapeLike, QStringLiteral("_x005F_\\1"));
     QString result;

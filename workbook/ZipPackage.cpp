@@ -6,6 +6,10 @@
 
 namespace {
 
+// Sheets of many rows compress well even at the fastest level, which keeps
+// a large export quick.
+constexpr zip_uint32_t FastCompression = 1;
+
 QString zipErrorText(zip_error_t *error)
 {
     return QString::fromUtf8(zip_error_strerror(error));
@@ -42,6 +46,21 @@ bool takeBytes(zip_source_t *source, QByteArray *bytes)
     const bool read = size >= 0 && zip_source_read(source, bytes->data(), zip_uint64_t(size)) == size;
     zip_source_close(source);
     return read;
+}
+
+// Adds a part to an archive being written; the data must live until the
+// archive is closed.
+bool addPart(zip_t *archive, const QString &name, const QByteArray &data)
+{
+    zip_source_t *part = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
+    if (!part)
+        return false;
+    const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(part);
+        return false;
+    }
+    return zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, FastCompression) == 0;
 }
 
 } // namespace
@@ -91,9 +110,7 @@ bool ZipPackage::Write(QByteArray *archiveBytes, QString *error) const
     zip_source_keep(target);
     bool added = true;
     for (const auto &[name, data] : m_Parts) {
-        zip_source_t *part = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
-        if (!part || zip_file_add(archive, name.toUtf8().constData(), part, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(part);
+        if (!addPart(archive, name, data)) {
             added = false;
             break;
         }
