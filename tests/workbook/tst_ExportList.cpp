@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void withoutSpreadsheetProgramOffersToSave_data();
     void withoutSpreadsheetProgramOffersToSave();
     void templateFolderPathHasNoLengthLimit();
+    void longExportShowsItsProgress();
 };
 
 void TestExportList::emptyListStartsNothing()
@@ -239,6 +241,29 @@ void TestExportList::templateFolderPathHasNoLengthLimit()
     QVERIFY2(messages.count() == 0, qPrintable(messages.texts().join(QLatin1Char('|'))));
     QCOMPARE(spreadsheet.opened.size(), 1);
     QCOMPARE(ReadSheetCells(spreadsheet.opened.first()).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
+    QVERIFY(QFile::remove(spreadsheet.opened.first()));
+}
+
+void TestExportList::longExportShowsItsProgress()
+{
+    TempDepot depot;
+    QWidget owner;
+    owner.show();
+    CListCtrlCn list;
+    fill(&list, 60000, 9);
+    MessageRecorder messages;
+    FakeSpreadsheet spreadsheet(true);
+    bool progressShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&progressShown, &owner] {
+        for (const QProgressDialog *progress : owner.findChildren<QProgressDialog *>())
+            progressShown = progressShown || progress->isVisible();
+    });
+    watch.start(10);
+    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
+    QVERIFY(progressShown);
+    QCOMPARE(spreadsheet.opened.size(), 1);
+    QCOMPARE(ReadSheetCells(spreadsheet.opened.first()).value(QStringLiteral("I60003")).text, QStringLiteral("59999-8"));
     QVERIFY(QFile::remove(spreadsheet.opened.first()));
 }
 
