@@ -48,6 +48,26 @@ void fill(CListCtrlCn *list, int rows, int columns)
     }
 }
 
+// A depot, an owner window and a list, with the messages recorded and the
+// spreadsheet program stood in for.
+struct ExportScene {
+    explicit ExportScene(int rows, int columns = 9, bool spreadsheetStarts = true)
+        : spreadsheet(spreadsheetStarts)
+    {
+        fill(&list, rows, columns);
+    }
+    void exportList(const QString &templateName = ListTemplateName, int firstSheetRow = 4, int columns = 9)
+    {
+        ExportListToTemplate(&owner, templateName, &list, firstSheetRow, columns);
+    }
+
+    TempDepot depot;
+    QWidget owner;
+    CListCtrlCn list;
+    MessageRecorder messages;
+    FakeSpreadsheet spreadsheet;
+};
+
 QStringList workbooksLeft()
 {
     return QDir(ExportFolder::Path()).entryList(QDir::Files);
@@ -91,19 +111,15 @@ private Q_SLOTS:
 
 void TestExportList::emptyListStartsNothing()
 {
-    TempDepot depot;
-    QWidget owner;
-    CListCtrlCn list;
-    fill(&list, 0, 9);
-    MessageRecorder messages;
-    FakeSpreadsheet spreadsheet(true);
-    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
-    QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().text, QStringLiteral("没有数据可供导出..."));
-    QCOMPARE(messages.last().title, QStringLiteral("提示:"));
-    QCOMPARE(messages.last().icon, MessageIcon::Warning);
-    QCOMPARE(messages.last().owner, &owner);
-    QVERIFY(spreadsheet.opened.isEmpty());
+    ExportScene scene(0);
+    scene.exportList();
+    QCOMPARE(scene.messages.count(), 1);
+    const MessageRequest message = scene.messages.last();
+    QCOMPARE(message.text, QStringLiteral("没有数据可供导出..."));
+    QCOMPARE(message.title, QStringLiteral("提示:"));
+    QCOMPARE(message.icon, MessageIcon::Warning);
+    QCOMPARE(message.owner, &scene.owner);
+    QVERIFY(scene.spreadsheet.opened.isEmpty());
     QCOMPARE(workbooksLeft(), QStringList());
 }
 
@@ -117,41 +133,32 @@ void TestExportList::missingTemplateStartsNothing_data()
 void TestExportList::missingTemplateStartsNothing()
 {
     QFETCH(bool, legacyTemplateLeft);
-    TempDepot depot;
-    QVERIFY(QFile::remove(depot.filePath(ListTemplateName)));
+    ExportScene scene(3);
+    QVERIFY(QFile::remove(scene.depot.filePath(ListTemplateName)));
     if (legacyTemplateLeft) {
-        QFile legacy(depot.filePath(QStringLiteral("Template/Listtemplate.xlt")));
+        QFile legacy(scene.depot.filePath(QStringLiteral("Template/Listtemplate.xlt")));
         QVERIFY(legacy.open(QIODevice::WriteOnly));
         legacy.write(QByteArray::fromHex("d0cf11e0a1b11ae1"));
     }
-    QWidget owner;
-    CListCtrlCn list;
-    fill(&list, 3, 9);
-    MessageRecorder messages;
-    FakeSpreadsheet spreadsheet(true);
-    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
-    QCOMPARE(messages.count(), 1);
-    QVERIFY(messages.last().text.startsWith(QStringLiteral("EXCEL模板打开失败，请检查文件是否存在!")));
-    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(depot.filePath(ListTemplateName))),
-             qPrintable(messages.last().text));
-    QCOMPARE(messages.last().title, QCoreApplication::applicationName());
-    QCOMPARE(messages.last().icon, MessageIcon::Error);
-    QVERIFY(spreadsheet.opened.isEmpty());
+    scene.exportList();
+    QCOMPARE(scene.messages.count(), 1);
+    const MessageRequest message = scene.messages.last();
+    QVERIFY(message.text.startsWith(QStringLiteral("EXCEL模板打开失败，请检查文件是否存在!")));
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(scene.depot.filePath(ListTemplateName))),
+             qPrintable(message.text));
+    QCOMPARE(message.title, QCoreApplication::applicationName());
+    QCOMPARE(message.icon, MessageIcon::Error);
+    QVERIFY(scene.spreadsheet.opened.isEmpty());
     QCOMPARE(workbooksLeft(), QStringList());
 }
 
 void TestExportList::opensTheFilledWorkbook()
 {
-    TempDepot depot;
-    QWidget owner;
-    CListCtrlCn list;
-    fill(&list, 3, 15);
-    MessageRecorder messages;
-    FakeSpreadsheet spreadsheet(true);
-    ExportListToTemplate(&owner, TakeTemplateName, &list, 3, 14);
-    QVERIFY2(messages.count() == 0, qPrintable(messages.texts().join(QLatin1Char('|'))));
-    QCOMPARE(spreadsheet.opened.size(), 1);
-    const QString workbook = spreadsheet.opened.first();
+    ExportScene scene(3, 15);
+    scene.exportList(TakeTemplateName, 3, 14);
+    QVERIFY2(scene.messages.count() == 0, qPrintable(scene.messages.texts().join(QLatin1Char('|'))));
+    QCOMPARE(scene.spreadsheet.opened.size(), 1);
+    const QString workbook = scene.spreadsheet.opened.first();
     QCOMPARE(QFileInfo(workbook).absolutePath(), QFileInfo(ExportFolder::Path()).absoluteFilePath());
     QVERIFY(workbook.endsWith(QStringLiteral(".xlsx")));
     const QMap<QString, SheetCell> cells = ReadSheetCells(workbook);
@@ -160,28 +167,23 @@ void TestExportList::opensTheFilledWorkbook()
     QVERIFY(!cells.contains(QStringLiteral("O3")));
     QVERIFY(!cells.contains(QStringLiteral("A6")));
     // Nothing is written into the depot.
-    QCOMPARE(QDir(depot.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files), QStringList());
+    QCOMPARE(QDir(scene.depot.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files), QStringList());
     QVERIFY(QFile::remove(workbook));
 }
 
 void TestExportList::unusableTemplateLeavesNoWorkbook()
 {
-    TempDepot depot;
-    QFile broken(depot.filePath(ListTemplateName));
+    ExportScene scene(3);
+    QFile broken(scene.depot.filePath(ListTemplateName));
     QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("PK but no workbook");
     broken.close();
-    QWidget owner;
-    CListCtrlCn list;
-    fill(&list, 3, 9);
-    MessageRecorder messages;
-    FakeSpreadsheet spreadsheet(true);
-    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
-    QCOMPARE(messages.count(), 1);
-    QVERIFY2(messages.last().text.contains(QDir::toNativeSeparators(depot.filePath(ListTemplateName))),
-             qPrintable(messages.last().text));
-    QCOMPARE(messages.last().icon, MessageIcon::Error);
-    QVERIFY(spreadsheet.opened.isEmpty());
+    scene.exportList();
+    QCOMPARE(scene.messages.count(), 1);
+    QVERIFY2(scene.messages.last().text.contains(QDir::toNativeSeparators(broken.fileName())),
+             qPrintable(scene.messages.last().text));
+    QCOMPARE(scene.messages.last().icon, MessageIcon::Error);
+    QVERIFY(scene.spreadsheet.opened.isEmpty());
     QCOMPARE(workbooksLeft(), QStringList());
 }
 
@@ -199,24 +201,19 @@ void TestExportList::withoutSpreadsheetProgramOffersToSave()
 {
     QFETCH(MessageAnswer, answer);
     QFETCH(QString, savedName);
-    TempDepot depot;
+    ExportScene scene(3, 9, false);
     QTemporaryDir elsewhere;
-    QWidget owner;
-    CListCtrlCn list;
-    fill(&list, 3, 9);
-    MessageRecorder messages;
-    messages.queueAnswer(answer);
-    FakeSpreadsheet spreadsheet(false);
+    scene.messages.queueAnswer(answer);
     const QString savedPath = savedName.isEmpty() ? QString() : elsewhere.filePath(savedName);
     if (answer == MessageAnswer::Yes)
         answerFileDialog(savedPath);
-    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
+    scene.exportList();
 
-    QCOMPARE(spreadsheet.opened.size(), 1);
-    QCOMPARE(messages.count(), 1);
-    QVERIFY(messages.last().text.startsWith(QStringLiteral("创建Excel服务失败!")));
-    QCOMPARE(messages.last().title, QStringLiteral("提示:"));
-    QCOMPARE(messages.last().buttons, MessageButtons::YesNo);
+    QCOMPARE(scene.spreadsheet.opened.size(), 1);
+    QCOMPARE(scene.messages.count(), 1);
+    QVERIFY(scene.messages.last().text.startsWith(QStringLiteral("创建Excel服务失败!")));
+    QCOMPARE(scene.messages.last().title, QStringLiteral("提示:"));
+    QCOMPARE(scene.messages.last().buttons, MessageButtons::YesNo);
     if (!savedPath.isEmpty())
         QCOMPARE(ReadSheetCells(savedPath).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files).size(), savedPath.isEmpty() ? 0 : 1);
@@ -225,46 +222,38 @@ void TestExportList::withoutSpreadsheetProgramOffersToSave()
 
 void TestExportList::templateFolderPathHasNoLengthLimit()
 {
-    TempDepot depot;
-    QString deep = depot.path();
+    ExportScene scene(3);
+    QString deep = scene.depot.path();
     while (deep.size() < 400)
         deep = QDir(deep).filePath(QStringLiteral("很长的文件夹名称-long-folder-name"));
     QVERIFY(QDir().mkpath(QDir(deep).filePath(QStringLiteral("Template"))));
-    QVERIFY(QFile::copy(depot.filePath(ListTemplateName), QDir(deep).filePath(ListTemplateName)));
+    QVERIFY(QFile::copy(scene.depot.filePath(ListTemplateName), QDir(deep).filePath(ListTemplateName)));
     QVERIFY(QDir::setCurrent(deep));
-    QWidget owner;
-    CListCtrlCn list;
-    fill(&list, 3, 9);
-    MessageRecorder messages;
-    FakeSpreadsheet spreadsheet(true);
-    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
-    QVERIFY2(messages.count() == 0, qPrintable(messages.texts().join(QLatin1Char('|'))));
-    QCOMPARE(spreadsheet.opened.size(), 1);
-    QCOMPARE(ReadSheetCells(spreadsheet.opened.first()).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
-    QVERIFY(QFile::remove(spreadsheet.opened.first()));
+    scene.exportList();
+    QVERIFY2(scene.messages.count() == 0, qPrintable(scene.messages.texts().join(QLatin1Char('|'))));
+    QCOMPARE(scene.spreadsheet.opened.size(), 1);
+    QCOMPARE(ReadSheetCells(scene.spreadsheet.opened.first()).value(QStringLiteral("I6")).text,
+             QStringLiteral("2-8"));
+    QVERIFY(QFile::remove(scene.spreadsheet.opened.first()));
 }
 
 void TestExportList::longExportShowsItsProgress()
 {
-    TempDepot depot;
-    QWidget owner;
-    owner.show();
-    CListCtrlCn list;
-    fill(&list, 60000, 9);
-    MessageRecorder messages;
-    FakeSpreadsheet spreadsheet(true);
+    ExportScene scene(60000);
+    scene.owner.show();
     bool progressShown = false;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&progressShown, &owner] {
-        for (const QProgressDialog *progress : owner.findChildren<QProgressDialog *>())
+    QObject::connect(&watch, &QTimer::timeout, [&progressShown, &scene] {
+        for (const QProgressDialog *progress : scene.owner.findChildren<QProgressDialog *>())
             progressShown = progressShown || progress->isVisible();
     });
     watch.start(10);
-    ExportListToTemplate(&owner, ListTemplateName, &list, 4, 9);
+    scene.exportList();
     QVERIFY(progressShown);
-    QCOMPARE(spreadsheet.opened.size(), 1);
-    QCOMPARE(ReadSheetCells(spreadsheet.opened.first()).value(QStringLiteral("I60003")).text, QStringLiteral("59999-8"));
-    QVERIFY(QFile::remove(spreadsheet.opened.first()));
+    QCOMPARE(scene.spreadsheet.opened.size(), 1);
+    QCOMPARE(ReadSheetCells(scene.spreadsheet.opened.first()).value(QStringLiteral("I60003")).text,
+             QStringLiteral("59999-8"));
+    QVERIFY(QFile::remove(scene.spreadsheet.opened.first()));
 }
 
 TOVIX_TEST_MAIN(TestExportList)

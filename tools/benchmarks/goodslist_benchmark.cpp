@@ -12,6 +12,7 @@
 #include "GoodsListQuery.h"
 #include "ListCtrlCn.h"
 #include "MessageSeam.h"
+#include "ResidentMemory.h"
 #include "SpreadsheetOpener.h"
 
 #include <QApplication>
@@ -38,18 +39,6 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-qint64 residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
 }
 
 // Wall-clock and processor time of one step. On a machine shared with other
@@ -134,12 +123,12 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
     auto *query = window.findChild<QPushButton *>(QString::number(QueryButton));
     const auto *list = window.findChild<CListCtrlCn *>(QString::number(ResultList));
 
-    const qint64 emptyWindow = residentKilobytes();
+    const qint64 emptyWindow = ResidentKilobytes();
     const auto [cold, warm] = firstAndMedian([&] {
         query->click();
         QApplication::processEvents();
     });
-    const qint64 filledWindow = residentKilobytes();
+    const qint64 filledWindow = ResidentKilobytes();
     out() << "goods list of " << destination << ", " << first.toString(Qt::ISODate) << " to "
           << last.toString(Qt::ISODate) << ": " << list->GetItemCount() << " rows\n";
     report(QStringLiteral("button press to list and totals, first run"), cold);

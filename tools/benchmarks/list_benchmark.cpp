@@ -3,10 +3,10 @@
 // the memory the filled list holds: list-benchmark
 
 #include "ListCtrlCn.h"
+#include "ResidentMemory.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -22,18 +22,6 @@ constexpr int TextColumn = 0;
 
 const char *const Headings[Columns] = {"收货人", "电话", "规格名称", "编号", "件数", "运费", "实收运费", "付款方式",
                                        "代收货款", "实收代收", "垫付货款", "实收垫付", "日期", "备注", "ID"};
-
-qint64 residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
 
 // The cells of one waybill row, made up as a query would deliver them.
 QString cellText(QRandomGenerator &random, int row, int column)
@@ -134,9 +122,9 @@ int main(int argc, char *argv[])
     qsizetype characters = 0;
     report(out, "making the cell texts alone", seconds([&] { characters = makeTextsOnly(); }), "s");
     report(out, "characters in the cells", characters, "");
-    const qint64 before = residentKilobytes();
+    const qint64 before = ResidentKilobytes();
     report(out, "fill, rows appended (texts made on the way)", seconds([&] { fill(list, false); }), "s");
-    report(out, "memory added by the filled list", (residentKilobytes() - before) / 1024.0, "MB");
+    report(out, "memory added by the filled list", (ResidentKilobytes() - before) / 1024.0, "MB");
     report(out, "sort by a number column (freight)", seconds([&] { list.OnColumnClick(NumberColumn); }), "s");
     report(out, "sort by a date column (dd/mm/yyyy)", seconds([&] { list.OnColumnClick(DateColumn); }), "s");
     report(out, "sort by a text column (receiver names)", seconds([&] { list.OnColumnClick(TextColumn); }), "s");
