@@ -31,24 +31,6 @@ QString configPath(const QString &dir)
     return QDir(dir).filePath(QString::fromLatin1(ConfigFile::FileName));
 }
 
-// The workbook templates of the export, compiled into the program, copied
-// into the depot's Template folder where the clerk may adapt them.
-bool installTemplates(const QString &dir, QString *error)
-{
-    const QDir templates(QStringLiteral(":/templates"));
-    for (const QString &name : templates.entryList(QDir::Files)) {
-        const QString target = QDir(dir).filePath(QStringLiteral("Template/") + name);
-        if (QFileInfo::exists(target))
-            continue;
-        if (!QFile::copy(templates.filePath(name), target)) {
-            *error = QStringLiteral("cannot write %1").arg(target);
-            return false;
-        }
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    }
-    return true;
-}
-
 // The folders of a depot with the workbook templates, refusing one that
 // already has its settings file.
 bool prepareFolders(const QString &dir, QString *error)
@@ -65,7 +47,7 @@ bool prepareFolders(const QString &dir, QString *error)
             return false;
         }
     }
-    return installTemplates(dir, error);
+    return InstallTemplates(dir, error);
 }
 
 bool writeConfig(const QString &dir, const QList<std::pair<const char *, const char *>> &sectionKeys,
@@ -83,6 +65,27 @@ bool writeConfig(const QString &dir, const QList<std::pair<const char *, const c
 }
 
 } // namespace
+
+bool InstallTemplates(const QString &dir, QString *error)
+{
+    const QString folder = QDir(dir).filePath(QStringLiteral("Template"));
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("cannot create folder %1").arg(folder);
+        return false;
+    }
+    const QDir templates(QStringLiteral(":/templates"));
+    for (const QString &name : templates.entryList(QDir::Files)) {
+        const QString target = QDir(folder).filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(templates.filePath(name), target)) {
+            *error = QStringLiteral("cannot write %1").arg(target);
+            return false;
+        }
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    return true;
+}
 
 bool CreateDatabase(CAdoConnection &connection, SqlDialect dialect, QString *error)
 {

@@ -26,6 +26,10 @@ inline constexpr char SQLiteDatabasePath[] = "Data/Tovix.db";
 // database that already holds any of the tables.
 bool CreateDatabase(CAdoConnection &connection, SqlDialect dialect, QString *error);
 
+// Copies the workbook templates of the export that the depot in folder dir
+// lacks into its Template folder; templates it has, perhaps adapted, stay.
+bool InstallTemplates(const QString &dir, QString *error);
+
 // A depot in folder dir on the embedded database.
 bool InitSQLiteDepot(const QString &dir, QString *error);
 
