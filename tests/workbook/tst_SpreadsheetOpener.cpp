@@ -61,6 +61,9 @@ void TestSpreadsheetOpener::opensWithTheProgramAtHand()
     QFETCH(QStringList, programs);
     QFETCH(QByteArray, desktopDefault);
     QFETCH(QString, expectedProgram);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    QSKIP("Windows and macOS open a workbook with the program registered for it");
+#endif
     QTemporaryDir bin;
     for (const QString &program : programs)
         writeProgram(bin.path(), program, program == QLatin1String("xdg-mime") ? desktopDefault : QByteArray());
