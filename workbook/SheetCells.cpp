@@ -1,12 +1,13 @@
 #include "SheetCells.h"
 
 #include "CellName.h"
+#include "ColumnStyles.h"
+#include "SheetRows.h"
 #include "XmlBytes.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -21,54 +22,6 @@ bool needsPreservedSpace(const QString &text)
 {
     return !text.isEmpty() && (text.front().isSpace() || text.back().isSpace() || text.contains(QLatin1Char('\n')));
 }
-
-// The style a new cell in column takes from the sheet's <cols>, or 0.
-class ColumnStyles
-{
-public:
-    explicit ColumnStyles(pugi::xml_node worksheet)
-    {
-        for (pugi::xml_node col : worksheet.child("cols").children("col")) {
-            if (pugi::xml_attribute style = col.attribute("style"))
-                for (int c = col.attribute("min").as_int(); c <= col.attribute("max").as_int() && c < 1 << 14; ++c)
-                    m_Styles[c] = style.as_uint();
-        }
-    }
-    unsigned styleOf(int column) const
-    {
-        const auto found = m_Styles.find(column);
-        return found == m_Styles.end() ? 0 : found->second;
-    }
-
-private:
-    std::map<int, unsigned> m_Styles;
-};
-
-// The <row> of a sheet row, made in its place among the others when missing.
-class SheetRows
-{
-public:
-    explicit SheetRows(pugi::xml_node sheetData) : m_SheetData(sheetData)
-    {
-        for (pugi::xml_node row : sheetData.children("row"))
-            m_Rows[row.attribute("r").as_int()] = row;
-    }
-    pugi::xml_node row(int number)
-    {
-        pugi::xml_node &node = m_Rows[number];
-        if (node)
-            return node;
-        const auto next = m_Rows.upper_bound(number);
-        node = next == m_Rows.end() ? m_SheetData.append_child("row") : m_SheetData.insert_child_before("row", next->second);
-        node.append_attribute("r") = number;
-        return node;
-    }
-    int lastRow() const { return m_Rows.empty() ? 0 : m_Rows.rbegin()->first; }
-
-private:
-    pugi::xml_node m_SheetData;
-    std::map<int, pugi::xml_node> m_Rows;
-};
 
 int columnOf(pugi::xml_node cell)
 {
@@ -94,7 +47,7 @@ pugi::xml_node cellNode(pugi::xml_node row, int rowNumber, int column, const Col
     }
     pugi::xml_node cell = before ? row.insert_child_before("c", before) : row.append_child("c");
     cell.append_attribute("r") = CellName(rowNumber, column).toUtf8().constData();
-    if (const unsigned style = styles.styleOf(column))
+    if (const unsigned style = styles.StyleOf(column))
         cell.append_attribute("s") = style;
     return cell;
 }
@@ -170,14 +123,14 @@ bool WriteSheetCells(QByteArray *sheetXml, const QList<QStringList> &rows, int f
             return false;
         }
         const int rowNumber = firstRow + i;
-        pugi::xml_node row = sheetRows.row(rowNumber);
+        pugi::xml_node row = sheetRows.Row(rowNumber);
         row.remove_attribute("spans");
         const QStringList &cells = rows.at(i);
         for (int c = 0; c < cells.size(); ++c)
             setText(cellNode(row, rowNumber, c + 1, styles), cells.at(c));
         lastColumn = std::max(lastColumn, int(cells.size()));
     }
-    widenDimension(worksheet, sheetRows.lastRow(), lastColumn);
+    widenDimension(worksheet, sheetRows.LastRow(), lastColumn);
     *sheetXml = XmlBytes(document);
     return true;
 }

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void textsThatXmlCannotCarryAreEscaped_data();
     void textsThatXmlCannotCarryAreEscaped();
     void findsTheSheetWhateverItsCase();
+    void writesAmongTheTemplatesOwnRows();
     void refusesWhatItCannotUse_data();
     void refusesWhatItCannotUse();
     void stopsWhenAsked();
@@ -211,6 +213,42 @@ void TestTemplateWorkbook::findsTheSheetWhateverItsCase()
     QString error;
     QCOMPARE(MakeWorkbookFromTemplate(path, sampleRows(9), 4, output, &error), WorkbookResult::Made);
     QCOMPARE(ReadSheetCells(output).value(QStringLiteral("A4")).text, QStringLiteral("12.50"));
+}
+
+void TestTemplateWorkbook::writesAmongTheTemplatesOwnRows()
+{
+    TempDepot depot;
+    // A template with a formatted cell in the first list row and a footer below.
+    const QString path = alteredTemplate(depot.path(), [](ZipPackage &package) {
+        QByteArray sheet = package.Part(SheetPart);
+        sheet.replace("</sheetData>", "<row r=\"4\"><c r=\"B4\" s=\"4\" t=\"n\"><v>7</v></c></row>"
+                                      "<row r=\"10\"><c r=\"A10\" t=\"inlineStr\"><is><t>签收：</t></is></c></row>"
+                                      "</sheetData>");
+        package.SetPart(SheetPart, sheet);
+    });
+    QVERIFY(!path.isEmpty());
+    const QString output = depot.filePath(QStringLiteral("out.xlsx"));
+    QString error;
+    QCOMPARE(MakeWorkbookFromTemplate(path, sampleRows(9), 4, output, &error), WorkbookResult::Made);
+
+    const QMap<QString, SheetCell> cells = ReadSheetCells(output);
+    QCOMPARE(cells.value(QStringLiteral("B4")).text, sampleRows(9).at(0).at(1));
+    QCOMPARE(cells.value(QStringLiteral("B4")).type, QStringLiteral("inlineStr"));
+    QCOMPARE(cells.value(QStringLiteral("B4")).style, QStringLiteral("4"));
+    QCOMPARE(cells.value(QStringLiteral("A10")).text, QStringLiteral("签收："));
+    // Spreadsheet programs want the rows, and the cells of a row, in order.
+    QXmlStreamReader xml(UnzipPart(output, SheetPart));
+    QStringList order;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && (xml.name() == QLatin1String("row") || xml.name() == QLatin1String("c")))
+            order << xml.attributes().value(QLatin1String("r")).toString();
+    }
+    const QStringList expectedStart{"1", "A1"};
+    QCOMPARE(order.mid(0, 2), expectedStart);
+    const qsizetype row4 = order.indexOf(QStringLiteral("4"));
+    QCOMPARE(order.mid(row4, 11), QStringLiteral("4 A4 B4 C4 D4 E4 F4 G4 H4 I4 5").split(QLatin1Char(' ')));
+    QCOMPARE(order.mid(order.indexOf(QStringLiteral("6"))), QStringLiteral("6 A6 B6 C6 D6 E6 F6 G6 H6 I6 10 A10").split(QLatin1Char(' ')));
 }
 
 void TestTemplateWorkbook::refusesWhatItCannotUse_data()
