@@ -1,5 +1,8 @@
 #include "AmountText.h"
 
+#include <QByteArray>
+
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -62,14 +65,14 @@ qsizetype LeadingNumberLength(const QString &text)
 
 double LeadingNumber(const QString &text)
 {
-    const qsizetype length = LeadingNumberLength(text);
-    if (length == 0)
-        return 0.0;
-    // QString::toDouble reads the C locale's decimal point, whatever the user's locale.
-    bool ok = false;
-    const double value = text.left(length).trimmed().toDouble(&ok);
+    // The number's characters are ASCII; from_chars reads them without any locale.
+    QByteArray number = text.left(LeadingNumberLength(text)).trimmed().toLatin1();
+    if (number.startsWith('+'))
+        number.remove(0, 1);
+    double value = 0.0;
+    const std::from_chars_result read = std::from_chars(number.cbegin(), number.cend(), value);
     // A number too large for a double is no amount anybody types.
-    return ok && std::isfinite(value) ? value : 0.0;
+    return read.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 QString FormatAmount(const QString &text)

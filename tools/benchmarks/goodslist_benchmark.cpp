@@ -141,6 +141,8 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
     const auto [queryCold, queryWarm] =
         firstAndMedian([&] { QueryGoodsList(conn, destination, first, last, &rows); });
     report(QStringLiteral("the query alone (connect, select, read, close), median"), queryWarm);
+    const auto [connectCold, connectWarm] = firstAndMedian([&] { DatabaseSession session(conn); });
+    report(QStringLiteral("of which connecting and closing, median"), connectWarm);
     const QString database = QDir::current().filePath(QStringLiteral("Data/Tovix.db"));
     if (QFileInfo::exists(database))
         report(QStringLiteral("the same SELECT in sqlite3 (its .timer, best of 3)"),
