@@ -70,11 +70,13 @@ void offerToSave(QWidget *owner, const QString &workbookPath)
                     InfoTitle, MessageIcon::Warning, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes)
         return;
-    const QString target = QFileDialog::getSaveFileName(owner, QStringLiteral("另存工作簿"),
-                                                        QDir::home().filePath(QFileInfo(workbookPath).fileName()),
-                                                        QStringLiteral("Excel 工作簿 (*.xlsx)"));
+    QString target = QFileDialog::getSaveFileName(owner, QStringLiteral("另存工作簿"),
+                                                  QDir::home().filePath(QFileInfo(workbookPath).fileName()),
+                                                  QStringLiteral("Excel 工作簿 (*.xlsx)"));
     if (target.isEmpty())
         return;
+    if (QFileInfo(target).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
+        target += QStringLiteral(".xlsx");
     QFile::remove(target);
     if (!QFile::copy(workbookPath, target))
         showFailure(owner, QStringLiteral("无法保存工作簿 %1").arg(QDir::toNativeSeparators(target)));

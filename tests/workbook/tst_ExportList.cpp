@@ -193,6 +193,7 @@ void TestExportList::withoutSpreadsheetProgramOffersToSave_data()
     QTest::addColumn<QString>("savedName");
 
     QTest::newRow("saved") << MessageAnswer::Yes << QStringLiteral("清单.xlsx");
+    QTest::newRow("saved, named without .xlsx") << MessageAnswer::Yes << QStringLiteral("清单");
     QTest::newRow("declined") << MessageAnswer::No << QString();
     QTest::newRow("file dialog cancelled") << MessageAnswer::Yes << QString();
 }
@@ -214,8 +215,10 @@ void TestExportList::withoutSpreadsheetProgramOffersToSave()
     QVERIFY(scene.messages.last().text.startsWith(QStringLiteral("创建Excel服务失败!")));
     QCOMPARE(scene.messages.last().title, QStringLiteral("提示:"));
     QCOMPARE(scene.messages.last().buttons, MessageButtons::YesNo);
-    if (!savedPath.isEmpty())
-        QCOMPARE(ReadSheetCells(savedPath).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
+    if (!savedPath.isEmpty()) {
+        const QString workbook = savedPath.endsWith(QStringLiteral(".xlsx")) ? savedPath : savedPath + QStringLiteral(".xlsx");
+        QCOMPARE(ReadSheetCells(workbook).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
+    }
     QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files).size(), savedPath.isEmpty() ? 0 : 1);
     QCOMPARE(workbooksLeft(), QStringList());
 }
