@@ -7,6 +7,7 @@
 #include "Corp.h"
 #include "DocManage.h"
 #include "DocPrint.h"
+#include "GoodsList.h"
 #include "Pay.h"
 #include "PrintSetup.h"
 #include "Restore.h"
@@ -51,7 +52,7 @@ const QList<MenuPopup> &MainMenu()
           {32800, QStringLiteral("客户资料(&G)"), M::Modal, windowOf<CClient>()}}},
         {QStringLiteral("开单管理(&R)"),
          {{32784, QStringLiteral("销售开票(&P)"), M::Modeless, windowOf<CDocPrint>()},
-          {32795, QStringLiteral("货物清单(&O)"), M::Modeless, {}},
+          {32795, QStringLiteral("货物清单(&O)"), M::Modeless, windowOf<CGoodsList>()},
           separator(),
           {32806, QStringLiteral("单据维护(&M)"), M::Modeless, windowOf<CDocManage>()},
           {32839, QStringLiteral("提货管理(&T)"), M::Modeless, windowOf<CTakeGoods>()}}},

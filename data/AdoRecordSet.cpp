@@ -10,15 +10,16 @@ void CAdoRecordSet::SetAdoConnection(CAdoConnection *connection)
     m_Connection = connection;
 }
 
-bool CAdoRecordSet::Open(const QString &sql, long, ADODB::CursorTypeEnum, ADODB::LockTypeEnum)
+bool CAdoRecordSet::Open(const QString &sql, long, ADODB::CursorTypeEnum cursorType, ADODB::LockTypeEnum)
 {
     Close();
     if (!m_Connection || !m_Connection->IsOpen())
         return false;
     m_Query = QSqlQuery(m_Connection->Database());
-    // A scrollable result: MoveFirst may go back, and other statements may run
-    // on the connection while the rows are read.
-    m_Query.setForwardOnly(false);
+    // A static cursor gives a scrollable result: MoveFirst may go back, and
+    // other statements may run on the connection while the rows are read. A
+    // forward-only one reads each row once, without keeping a copy.
+    m_Query.setForwardOnly(cursorType == ADODB::adOpenForwardOnly);
     if (!m_Query.exec(sql)) {
         ReportDatabaseError(m_Query.lastError().text());
         Close();
@@ -48,16 +49,22 @@ bool CAdoRecordSet::IsEOF() const
 
 bool CAdoRecordSet::GetCollect(const QString &column, QString &value) const
 {
-    value.clear();
-    if (IsEOF())
-        return false;
-    const int index = m_Columns.indexOf(column);
-    if (index < 0)
-        return false;
-    const QVariant field = m_Query.value(index);
-    if (!field.isNull())
-        value = field.toString();
-    return true;
+    const int index = ColumnIndex(column);
+    value = GetCollect(index);
+    return index >= 0 && !IsEOF();
+}
+
+int CAdoRecordSet::ColumnIndex(const QString &column) const
+{
+    return m_Columns.indexOf(column);
+}
+
+QString CAdoRecordSet::GetCollect(int columnIndex) const
+{
+    if (columnIndex < 0 || IsEOF())
+        return {};
+    const QVariant field = m_Query.value(columnIndex);
+    return field.isNull() ? QString() : field.toString();
 }
 
 QString CAdoRecordSet::GetCollect(const QString &column) const

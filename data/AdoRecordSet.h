@@ -24,6 +24,10 @@ public:
     bool IsEOF() const;
     bool GetCollect(const QString &column, QString &value) const;
     QString GetCollect(const QString &column) const;
+    // The same by the column's position, for reading many records: -1 when
+    // the result has no such column (its values then read empty).
+    int ColumnIndex(const QString &column) const;
+    QString GetCollect(int columnIndex) const;
     void Close();
 
 private:

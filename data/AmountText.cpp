@@ -1,5 +1,8 @@
 #include "AmountText.h"
 
+#include <QByteArray>
+
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -60,13 +63,19 @@ qsizetype LeadingNumberLength(const QString &text)
     return anyDigit ? exponentEnd(text, i) : 0;
 }
 
+double LeadingNumber(const QString &text)
+{
+    // The number's characters are ASCII; from_chars reads them without any locale.
+    QByteArray number = text.left(LeadingNumberLength(text)).trimmed().toLatin1();
+    if (number.startsWith('+'))
+        number.remove(0, 1);
+    double value = 0.0;
+    const std::from_chars_result read = std::from_chars(number.cbegin(), number.cend(), value);
+    // A number too large for a double is no amount anybody types.
+    return read.ec == std::errc() && std::isfinite(value) ? value : 0.0;
+}
+
 QString FormatAmount(const QString &text)
 {
-    const qsizetype length = LeadingNumberLength(text);
-    bool ok = false;
-    double value = length > 0 ? text.left(length).trimmed().toDouble(&ok) : 0.0;
-    // A number too large for a double is no amount anybody types.
-    if (!ok || !std::isfinite(value))
-        value = 0.0;
-    return QString::asprintf("%.2f", value);
+    return QString::asprintf("%.2f", LeadingNumber(text));
 }

@@ -20,13 +20,16 @@ bool DatabaseSession::QueryRows(const QString &sql, const QStringList &columns, 
 {
     rows->clear();
     CAdoRecordSet &records = m_Conn.m_RecordSet;
-    if (!m_Open || !records.Open(sql, 1, ADODB::adOpenStatic, ADODB::adLockOptimistic))
+    if (!m_Open || !records.Open(sql, 1, ADODB::adOpenForwardOnly, ADODB::adLockOptimistic))
         return false;
+    QList<int> indexes;
+    for (const QString &column : columns)
+        indexes << records.ColumnIndex(column);
     for (; !records.IsEOF(); records.MoveNext()) {
         QStringList row;
-        row.reserve(columns.size());
-        for (const QString &column : columns)
-            row << records.GetCollect(column);
+        row.reserve(indexes.size());
+        for (const int index : std::as_const(indexes))
+            row << records.GetCollect(index);
         rows->append(row);
     }
     records.Close();

@@ -31,7 +31,8 @@ QString configPath(const QString &dir)
     return QDir(dir).filePath(QString::fromLatin1(ConfigFile::FileName));
 }
 
-// The folders of a depot, refusing one that already has its settings file.
+// The folders of a depot with the workbook templates, refusing one that
+// already has its settings file.
 bool prepareFolders(const QString &dir, QString *error)
 {
     if (QFileInfo::exists(configPath(dir))) {
@@ -46,7 +47,7 @@ bool prepareFolders(const QString &dir, QString *error)
             return false;
         }
     }
-    return true;
+    return InstallTemplates(dir, error);
 }
 
 bool writeConfig(const QString &dir, const QList<std::pair<const char *, const char *>> &sectionKeys,
@@ -64,6 +65,27 @@ bool writeConfig(const QString &dir, const QList<std::pair<const char *, const c
 }
 
 } // namespace
+
+bool InstallTemplates(const QString &dir, QString *error)
+{
+    const QString folder = QDir(dir).filePath(QStringLiteral("Template"));
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("cannot create folder %1").arg(folder);
+        return false;
+    }
+    const QDir templates(QStringLiteral(":/templates"));
+    for (const QString &name : templates.entryList(QDir::Files)) {
+        const QString target = QDir(folder).filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QFile::copy(templates.filePath(name), target)) {
+            *error = QStringLiteral("cannot write %1").arg(target);
+            return false;
+        }
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    return true;
+}
 
 bool CreateDatabase(CAdoConnection &connection, SqlDialect dialect, QString *error)
 {

@@ -6,8 +6,9 @@
 
 class CAdoConnection;
 
-// Making a new depot: its folders, Config.dat and a database with the tables
-// and first data. Nothing existing is ever overwritten.
+// Making a new depot: its folders with the workbook templates, Config.dat and
+// a database with the tables and first data. Nothing existing is ever
+// overwritten.
 namespace DepotSetup {
 
 struct ServerSettings {
@@ -24,6 +25,10 @@ inline constexpr char SQLiteDatabasePath[] = "Data/Tovix.db";
 // Creates the tables, indexes and first data in one transaction. Refuses a
 // database that already holds any of the tables.
 bool CreateDatabase(CAdoConnection &connection, SqlDialect dialect, QString *error);
+
+// Copies the workbook templates of the export that the depot in folder dir
+// lacks into its Template folder; templates it has, perhaps adapted, stay.
+bool InstallTemplates(const QString &dir, QString *error);
 
 // A depot in folder dir on the embedded database.
 bool InitSQLiteDepot(const QString &dir, QString *error);

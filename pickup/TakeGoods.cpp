@@ -1,6 +1,7 @@
 #include "TakeGoods.h"
 
 #include "AmountText.h"
+#include "ExportListToTemplate.h"
 #include "ListCtrlCn.h"
 #include "OrderById.h"
 #include "LookupBox.h"
@@ -28,7 +29,6 @@ const QString NothingWritten = QStringLiteral("没有修改任何数据：这张
 
 // Where the export puts the list: the workbook template below the depot
 // folder, list row 0 on sheet row 3, list columns 0 to 13 (all but the ID).
-const QString TakeTemplate = QStringLiteral("Template/Taketemplate.xltx");
 constexpr int FirstSheetRow = 3;
 constexpr int ExportedColumns = 14;
 
@@ -184,8 +184,7 @@ void CTakeGoods::OnConfirm()
 
 void CTakeGoods::OnExport()
 {
-    // The workbook export of the list is called here:
-    // ExportListToTemplate(this, TakeTemplate, m_Form.list, FirstSheetRow, ExportedColumns);
+    ExportListToTemplate(this, TakeTemplateName, m_Form.list, FirstSheetRow, ExportedColumns);
 }
 
 void CTakeGoods::setEditGroupEnabled(bool enabled)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void makesAnEmbeddedDepot();
     void refusesAnExistingDepot();
     void makesAPostgreSQLDepot();
+    void addsMissingTemplatesToAnOlderDepot();
 };
 
 void TestDepotSetup::initTestCase()
@@ -83,6 +85,8 @@ void TestDepotSetup::makesAnEmbeddedDepot()
     QVERIFY2(init.exitCode == 0, qPrintable(init.output));
     for (const char *folder : {"Data", "Template", "Backup"})
         QVERIFY(QDir(depot).exists(QString::fromLatin1(folder)));
+    for (const char *workbookTemplate : {"Template/Listtemplate.xltx", "Template/Taketemplate.xltx"})
+        QVERIFY(QFileInfo(QDir(depot).filePath(QString::fromLatin1(workbookTemplate))).size() > 0);
     const QString config = QDir(depot).filePath(QStringLiteral("Config.dat"));
     QCOMPARE(IniFile::ReadString(config, QStringLiteral("DB_Type"), QStringLiteral("DataType")),
              QStringLiteral("SQLite"));
@@ -113,6 +117,26 @@ void TestDepotSetup::refusesAnExistingDepot()
     QVERIFY(QFile::remove(depot.filePath(QStringLiteral("Config.dat"))));
     QCOMPARE(runSetup({QStringLiteral("init"), depot.path()}).exitCode, 1);
     QVERIFY(!QFile::exists(depot.filePath(QStringLiteral("Config.dat"))));
+}
+
+void TestDepotSetup::addsMissingTemplatesToAnOlderDepot()
+{
+    TempDepot depot;
+    QVERIFY(QFile::remove(depot.filePath(QStringLiteral("Template/Listtemplate.xltx"))));
+    QFile adapted(depot.filePath(QStringLiteral("Template/Taketemplate.xltx")));
+    QVERIFY(adapted.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    adapted.write("adapted by the depot");
+    adapted.close();
+
+    const Run run = runSetup({QStringLiteral("templates"), depot.path()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+    QVERIFY(QFileInfo(depot.filePath(QStringLiteral("Template/Listtemplate.xltx"))).size() > 0);
+    QVERIFY(adapted.open(QIODevice::ReadOnly));
+    QCOMPARE(adapted.readAll(), QByteArray("adapted by the depot"));
+
+    QTemporaryDir notADepot;
+    QCOMPARE(runSetup({QStringLiteral("templates"), notADepot.path()}).exitCode, 1);
+    QVERIFY(!QDir(notADepot.path()).exists(QStringLiteral("Template")));
 }
 
 void TestDepotSetup::makesAPostgreSQLDepot()

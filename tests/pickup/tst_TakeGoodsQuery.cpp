@@ -7,7 +7,9 @@
 #include "PickupFixture.h"
 #include "TakeGoods.h"
 #include "TempDepot.h"
+#include "SpreadsheetOpener.h"
 #include "TestMain.h"
+#include "WorkbookCells.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void emptyPeriodListsNothing();
     void emptyStateListListsWaybillsWithoutState();
     void failingQueryClearsEverything();
+    void exportsColumnsAToNFromRowThree();
+    void exportWithoutTemplateSaysSo();
 };
 
 void TestTakeGoodsQuery::standsAsItsTemplate()
@@ -293,6 +297,54 @@ void TestTakeGoodsQuery::failingQueryClearsEverything()
     QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 0);
     QCOMPARE(labelText(&dialog, ChargedTotalsLabel), QString());
     QVERIFY(!exportEnabled(&dialog));
+}
+
+void TestTakeGoodsQuery::exportsColumnsAToNFromRowThree()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute({WaybillInsert("N-1", {{"YF", "12.50"}}), WaybillInsert("N-2"), WaybillInsert("N-3")}));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    SetBoxText(&dialog, DestinationBox, "北京");
+    QueryPickups(&dialog, "未取货");
+    QStringList opened;
+    const SpreadsheetOpener previous = SetSpreadsheetOpener([&opened](const QString &path) {
+        opened << path;
+        return true;
+    });
+    PressButton(&dialog, ExportButton);
+    SetSpreadsheetOpener(previous);
+
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(opened.size(), 1);
+    const QMap<QString, SheetCell> cells = ReadSheetCells(opened.first());
+    for (int row = 0; row < 3; ++row) {
+        const QStringList listed = ListedRow(&dialog, row);
+        for (int c = 0; c < 14; ++c)
+            QCOMPARE(cells.value(QString(QChar(u'A' + c)) + QString::number(3 + row)).text, listed.at(c));
+    }
+    QVERIFY(!cells.contains(QStringLiteral("O3")));
+    QVERIFY(!cells.contains(QStringLiteral("A6")));
+    QVERIFY(QFile::remove(opened.first()));
+}
+
+void TestTakeGoodsQuery::exportWithoutTemplateSaysSo()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute({WaybillInsert("N-1")}));
+    QVERIFY(QFile::remove(depot.filePath(QStringLiteral("Template/Taketemplate.xltx"))));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    SetBoxText(&dialog, DestinationBox, "北京");
+    QueryPickups(&dialog, "未取货");
+    bool opened = false;
+    const SpreadsheetOpener previous = SetSpreadsheetOpener([&opened](const QString &) { return opened = true; });
+    PressButton(&dialog, ExportButton);
+    SetSpreadsheetOpener(previous);
+
+    QVERIFY(!opened);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.last().text.startsWith(QStringLiteral("EXCEL模板打开失败，请检查文件是否存在!")));
 }
 
 TOVIX_TEST_MAIN(TestTakeGoodsQuery)

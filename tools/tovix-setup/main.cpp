@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -17,26 +19,56 @@ QTextStream &err()
 
 const char HelpText[] =
     "Usage: tovix-setup init DIR [--postgresql --host H --port P --database D --user U --password W]\n"
+    "       tovix-setup templates DIR\n"
     "\n"
-    "Makes DIR a Tovix depot: Config.dat, the folders Data, Template and Backup,\n"
-    "and a database holding the tables and the first data (the company row, the\n"
-    "account admin with password admin, the pickup states, the payment methods,\n"
-    "some destinations and goods names). Start tovix in DIR afterwards.\n"
+    "init makes DIR a Tovix depot: Config.dat, the folders Data, Template (with\n"
+    "the workbook templates of the Excel export) and Backup, and a database\n"
+    "holding the tables and the first data (the company row, the account admin\n"
+    "with password admin, the pickup states, the payment methods, some\n"
+    "destinations and goods names). Start tovix in DIR afterwards.\n"
     "\n"
     "By default the database is the embedded SQLite file DIR/Data/Tovix.db.\n"
     "With --postgresql the tables are created in an existing, empty PostgreSQL\n"
     "database and Config.dat is written to reach it (the password scrambled).\n"
     "\n"
-    "An existing Config.dat or database is never overwritten: init refuses.\n";
+    "An existing Config.dat or database is never overwritten: init refuses.\n"
+    "\n"
+    "templates puts the workbook templates a depot made before them lacks into\n"
+    "DIR/Template; templates already there are left as they are.\n";
+
+// The folder argument of a command, or empty after saying what is wrong.
+QString folderArgument(const QCommandLineParser &parser)
+{
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() == 2)
+        return arguments.at(1);
+    err() << "tovix-setup: " << arguments.value(0) << " needs exactly one folder\n" << HelpText;
+    return {};
+}
+
+int templates(const QCommandLineParser &parser)
+{
+    const QString dir = folderArgument(parser);
+    if (dir.isEmpty())
+        return 2;
+    if (!QFileInfo::exists(QDir(dir).filePath(QStringLiteral("Config.dat")))) {
+        err() << "tovix-setup: " << dir << " is no depot: it has no Config.dat\n";
+        return 1;
+    }
+    QString error;
+    if (!DepotSetup::InstallTemplates(dir, &error)) {
+        err() << "tovix-setup: " << error << "\n";
+        return 1;
+    }
+    QTextStream(stdout) << "Workbook templates ready in " << dir << "\n";
+    return 0;
+}
 
 int init(const QCommandLineParser &parser)
 {
-    const QStringList arguments = parser.positionalArguments();
-    if (arguments.size() != 2) {
-        err() << "tovix-setup: init needs exactly one folder\n" << HelpText;
+    const QString dir = folderArgument(parser);
+    if (dir.isEmpty())
         return 2;
-    }
-    const QString dir = arguments.at(1);
     QString error;
     bool done = false;
     if (parser.isSet(QStringLiteral("postgresql"))) {
@@ -65,7 +97,7 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init or templates"));
     parser.addPositionalArgument(QStringLiteral("dir"), QStringLiteral("the depot folder"));
     parser.addOption({QStringLiteral("postgresql"), QStringLiteral("Create the tables in a PostgreSQL database.")});
     parser.addOption({QStringLiteral("host"), QStringLiteral("PostgreSQL server address."), QStringLiteral("host"),
@@ -78,9 +110,11 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QString::fromUtf8(HelpText));
     parser.process(app);
 
-    if (parser.positionalArguments().value(0) != QLatin1String("init")) {
-        err() << HelpText;
-        return 2;
-    }
-    return init(parser);
+    const QString command = parser.positionalArguments().value(0);
+    if (command == QLatin1String("init"))
+        return init(parser);
+    if (command == QLatin1String("templates"))
+        return templates(parser);
+    err() << HelpText;
+    return 2;
 }

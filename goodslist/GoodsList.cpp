@@ -1,0 +1,77 @@
+#include "GoodsList.h"
+
+#include "ExportListToTemplate.h"
+#include "GoodsListReport.h"
+#include "GoodsListQuery.h"
+#include "GoodsListTotals.h"
+#include "ListCtrlCn.h"
+#include "LookupBox.h"
+#include "LookupLists.h"
+#include "TabbedLabel.h"
+#include "WindowSetup.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+
+namespace {
+
+// The sheet row that receives the first listed row, below the template's heading.
+constexpr int FirstSheetRow = 4;
+
+} // namespace
+
+CGoodsList::CGoodsList(QWidget *parent)
+    : QDialog(parent, DialogWindowFlags(true))
+{
+    setWindowTitle(QStringLiteral("货物清单"));
+    m_Form.Build(this);
+    setFixedSize(size());
+    CentreOnScreen(this, parent);
+    connect(m_Form.queryButton, &QPushButton::clicked, this, &CGoodsList::OnQuery);
+    connect(m_Form.exportButton, &QPushButton::clicked, this, &CGoodsList::OnExport);
+    connect(m_Form.printButton, &QPushButton::clicked, this, [this] { PrintGoodsList(this, m_Form.list); });
+    OnInitDialog();
+}
+
+CGoodsList::~CGoodsList() = default;
+
+void CGoodsList::OnInitDialog()
+{
+    m_Form.destination->clear();
+    QStringList destinations;
+    if (!LoadLookupList(m_Conn, Destinations, &destinations))
+        return;
+    InsertAtTop(m_Form.destination, destinations);
+    SelectFirstEntry(m_Form.destination);
+}
+
+void CGoodsList::OnQuery()
+{
+    m_Form.list->DeleteAllItems();
+    QList<QStringList> rows;
+    // A failed query shows no totals: an empty list with sums would read as
+    // "no waybills".
+    if (!QueryGoodsList(m_Conn, m_Form.destination->currentText(), m_Form.firstDay->date(), m_Form.lastDay->date(),
+                        &rows)) {
+        m_Form.totals->clear();
+        return;
+    }
+    showRows(rows);
+    m_Form.totals->setText(TotalsLine(SumGoodsList(rows)));
+}
+
+void CGoodsList::showRows(const QList<QStringList> &rows)
+{
+    // Each row goes in at the top: the list shows the reverse of the query's order.
+    for (const QStringList &row : rows) {
+        m_Form.list->InsertItem(0, row.value(0));
+        for (int column = 1; column < row.size(); ++column)
+            m_Form.list->SetItemText(0, column, row.at(column));
+    }
+}
+
+void CGoodsList::OnExport()
+{
+    ExportListToTemplate(this, ListTemplateName, m_Form.list, FirstSheetRow, GoodsListColumn::Count);
+}

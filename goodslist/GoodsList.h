@@ -1,0 +1,34 @@
+#pragma once
+
+#include "AdoConn.h"
+#include "GoodsListForm.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+// The goods list window (货物清单): the waybills sent to one destination in a
+// period, with the sums of freight, collected and advanced payments, and the
+// export of the listed rows to a workbook. Several may be open at once, each
+// with its own connection; none writes to the database.
+class CGoodsList : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CGoodsList(QWidget *parent = nullptr);
+    ~CGoodsList() override;
+
+    // Fills the destination box.
+    void OnInitDialog();
+    // Lists the waybills of the destination and period, and their totals.
+    void OnQuery();
+    // Hands the listed rows to the spreadsheet program.
+    void OnExport();
+
+private:
+    void showRows(const QList<QStringList> &rows);
+
+    AdoConn m_Conn;
+    GoodsListForm m_Form;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+class CListCtrlCn;
+class DialogBuilder;
+class CTabbedLabel;
+class QComboBox;
+class QDateEdit;
+class QDialog;
+class QPushButton;
+
+// The controls of the goods list window (template 145), placed in dialog
+// units and named by their ids.
+struct GoodsListForm {
+    enum Id : int {
+        FirstDayEdit = 1077,
+        LastDayEdit = 1078,
+        DestinationBox = 1019,
+        QueryButton = 1074,
+        ExportButton = 1070,
+        PrintButton = 1071,
+        ResultList = 1061,
+        TotalsLine = 1118,
+    };
+
+    QDateEdit *firstDay = nullptr;
+    QDateEdit *lastDay = nullptr;
+    QComboBox *destination = nullptr;
+    QPushButton *queryButton = nullptr;
+    QPushButton *exportButton = nullptr;
+    QPushButton *printButton = nullptr;
+    CListCtrlCn *list = nullptr;
+    CTabbedLabel *totals = nullptr;
+
+    // Builds the controls on dialog and sets their tab order.
+    void Build(QDialog *dialog);
+
+private:
+    void buildQueryBar(DialogBuilder &b);
+    void buildList(DialogBuilder &b);
+};

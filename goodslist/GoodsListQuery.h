@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class AdoConn;
+
+// The columns of the goods list, in the order the window, the export and the
+// report read them.
+namespace GoodsListColumn {
+enum : int { Receiver, GoodsName, Number, Pieces, Freight, PayMethod, Collected, Advanced, Remarks, Count };
+}
+
+// The waybills sent to destination and saved from the first day's start to
+// the last day's end, both days included.
+QString GoodsListSql(const QString &destination, const QDate &firstDay, const QDate &lastDay);
+
+// The rows of that query, in the order the database returns them (the
+// statement has no ORDER BY), each with the GoodsListColumn cells. On false
+// the user has been told why and rows is empty.
+bool QueryGoodsList(AdoConn &conn, const QString &destination, const QDate &firstDay, const QDate &lastDay,
+                    QList<QStringList> *rows);
