@@ -1,7 +1,9 @@
 #include "MessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -29,7 +31,12 @@ MessageAnswer ShowMessageBox(const MessageRequest &request)
     } else {
         box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     }
+    // The window the clerk worked in gets the focus back when the box closes,
+    // also when the box has no owner.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     const int pressed = box.exec();
+    if (active && active->isVisible())
+        active->activateWindow();
     if (!yesNo)
         return MessageAnswer::Ok;
     return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

@@ -9,12 +9,16 @@
 #include "TovixApp.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using enum DocPrintForm::Id;
 
@@ -49,6 +53,32 @@ QString insertClient(const QString &name, const QString &phone)
     return SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','')", {name, phone});
 }
 
+// Closes every real message box soon after it shows, as a clerk pressing
+// 确定 would, and keeps the texts of the boxes it closed. beforeClosing runs
+// with the count of boxes seen so far.
+class MessageBoxCloser : public QObject
+{
+public:
+    explicit MessageBoxCloser(std::function<void(int)> beforeClosing = {})
+    {
+        connect(&m_Timer, &QTimer::timeout, this, [this, beforeClosing] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow())
+                return;
+            m_Texts << box->text();
+            if (beforeClosing)
+                beforeClosing(int(m_Texts.size()));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        m_Timer.start(20);
+    }
+    const QStringList &texts() const { return m_Texts; }
+
+private:
+    QTimer m_Timer;
+    QStringList m_Texts;
+};
+
 } // namespace
 
 class TestWaybillLookup : public QObject
@@ -61,6 +91,9 @@ private Q_SLOTS:
     void enteringATelephoneFillsItIn_data() { AddStoreRows(); }
     void enteringATelephoneFillsItIn();
     void senderWithoutANameGetsNoTelephone();
+    void returningToTheWindowKeepsATypedTelephone_data();
+    void returningToTheWindowKeepsATypedTelephone();
+    void unreachableDatabaseWarnsOncePerEntry();
     void addRecordsEachCustomerOnce_data() { AddStoreRows(); }
     void addRecordsEachCustomerOnce();
     void addSkipsACustomerWithoutNameAndTelephone();
@@ -176,6 +209,79 @@ void TestWaybillLookup::senderWithoutANameGetsNoTelephone()
     SetBoxText(&dialog, SenderBox, QStringLiteral("新客户"));
     QVERIFY(FocusControl(phone));
     QCOMPARE(phone->currentText(), QStringLiteral("typed"));
+}
+
+void TestWaybillLookup::returningToTheWindowKeepsATypedTelephone_data()
+{
+    QTest::addColumn<bool>("messageBox");
+    QTest::newRow("another window was used") << false;
+    QTest::newRow("a message box was closed") << true;
+}
+
+void TestWaybillLookup::returningToTheWindowKeepsATypedTelephone()
+{
+    QFETCH(bool, messageBox);
+    TempDepot depot;
+    QVERIFY(depot.execute({insertClient("张三", "111")}));
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    SetBoxText(&dialog, ReceiverBox, QStringLiteral("张三"));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, ReceiverBox)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *phone = ControlOf<QComboBox>(&dialog, ReceiverPhoneBox);
+    QVERIFY(phone->hasFocus());
+    QCOMPARE(phone->currentText(), QStringLiteral("111"));
+
+    phone->lineEdit()->selectAll();
+    TypeText(phone, QStringLiteral("13999999999"));
+    if (messageBox) {
+        MessageBoxCloser closer;
+        ShowMessage(&dialog, QStringLiteral("另一件事"), QStringLiteral("提示："), MessageIcon::Information);
+        QCOMPARE(closer.texts(), QStringList{QStringLiteral("另一件事")});
+    } else {
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!phone->hasFocus());
+        dialog.activateWindow();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(phone->hasFocus());
+    QCOMPARE(phone->currentText(), QStringLiteral("13999999999"));
+}
+
+void TestWaybillLookup::unreachableDatabaseWarnsOncePerEntry()
+{
+    TempDepot depot;
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QFile::rename(QStringLiteral("Data/Tovix.db"), QStringLiteral("Data/Moved.db")));
+    SetBoxText(&dialog, ReceiverBox, QStringLiteral("张三"));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, ReceiverBox)));
+
+    // The real message box: its closing hands the focus back to the field.
+    // Should the field ask again, the database returns after a few boxes so
+    // that the test ends.
+    MessageBoxCloser closer([](int boxes) {
+        if (boxes == 3)
+            QFile::rename(QStringLiteral("Data/Moved.db"), QStringLiteral("Data/Tovix.db"));
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(300);
+    QCOMPARE(closer.texts(), QStringList{QStringLiteral("SQLite 数据库配置错误，请联系开发商！")});
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *phone = ControlOf<QComboBox>(&dialog, ReceiverPhoneBox);
+    QVERIFY(phone->hasFocus());
+
+    // The window stays usable: typing goes into the field, Tab moves on.
+    TypeText(phone, QStringLiteral("138"));
+    QCOMPARE(phone->currentText(), QStringLiteral("138"));
+    QTest::keyClick(phone, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, AddressEdit));
+    QTest::qWait(100);
+    QCOMPARE(closer.texts().size(), 1);
 }
 
 void TestWaybillLookup::addRecordsEachCustomerOnce()
