@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Config.dat, the depot's settings file in the current directory.
@@ -34,5 +35,17 @@ QString FilePath();
 QString Read(const char *section, const char *key);
 // Writes one value, keeping the rest of the file; false when it cannot be written.
 bool Write(const char *section, const char *key, const QString &value);
+
+struct Entry {
+    const char *section;
+    const char *key;
+    QString value;
+};
+
+// Writes several values in one replacement of the file: it holds either all
+// the old values or all the new ones. False when it cannot be written.
+bool Write(const QList<Entry> &entries);
+// The same for the settings file at path, such as that of a depot being made.
+bool Write(const QString &path, const QList<Entry> &entries);
 
 } // namespace ConfigFile

@@ -82,6 +82,28 @@ std::pair<int, int> sectionBody(const QStringList &lines, const QString &section
     return {first, int(lines.size())};
 }
 
+// Replaces the value of the entry's key in place, or adds the key at the end
+// of its section, or adds the section at the end.
+void setValue(QStringList &lines, const IniFile::Entry &entry)
+{
+    const auto [first, end] = sectionBody(lines, entry.section);
+    if (first < 0) {
+        lines << QLatin1Char('[') + entry.section + QLatin1Char(']') << entry.key + QLatin1Char('=') + entry.value;
+        return;
+    }
+    int lastContent = first - 1;
+    for (int i = first; i < end; ++i) {
+        const QString &line = lines.at(i);
+        if (isKeyLine(line, entry.key)) {
+            lines[i] = line.left(line.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + entry.value;
+            return;
+        }
+        if (!line.trimmed().isEmpty())
+            lastContent = i;
+    }
+    lines.insert(lastContent + 1, entry.key + QLatin1Char('=') + entry.value);
+}
+
 } // namespace
 
 namespace IniFile {
@@ -102,35 +124,19 @@ QString ReadString(const QString &path, const QString &section, const QString &k
 
 bool WriteString(const QString &path, const QString &section, const QString &key, const QString &value)
 {
+    return WriteStrings(path, {{section, key, value}});
+}
+
+bool WriteStrings(const QString &path, const QList<Entry> &entries)
+{
     IniLines file = readLines(path);
-    QStringList &lines = file.lines;
-    const QString entry = key + QLatin1Char('=') + value;
-    const auto [first, end] = sectionBody(lines, section);
-    if (first < 0) {
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
-    } else {
-        int keyLine = -1;
-        int lastContent = first - 1;
-        for (int i = first; i < end; ++i) {
-            if (isKeyLine(lines.at(i), key)) {
-                keyLine = i;
-                break;
-            }
-            if (!lines.at(i).trimmed().isEmpty())
-                lastContent = i;
-        }
-        if (keyLine >= 0) {
-            const QString &line = lines.at(keyLine);
-            lines[keyLine] = line.left(line.indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
-        }
-        else
-            lines.insert(lastContent + 1, entry);
-    }
+    for (const Entry &entry : entries)
+        setValue(file.lines, entry);
 
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(ToGbk(lines.join(file.lineBreak) + file.lineBreak));
+    out.write(ToGbk(file.lines.join(file.lineBreak) + file.lineBreak));
     return out.commit();
 }
 

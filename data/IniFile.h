@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // Settings files in the manner of the Windows profile functions: the file is
@@ -18,5 +19,15 @@ QString ReadString(const QString &path, const QString &section, const QString &k
 // leaves the old file intact. Returns false when the file cannot be written.
 bool WriteString(const QString &path, const QString &section, const QString &key,
                  const QString &value);
+
+struct Entry {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Writes every entry as WriteString would, one after the other, but replaces
+// the file once: it then holds either all the old values or all the new.
+bool WriteStrings(const QString &path, const QList<Entry> &entries);
 
 } // namespace IniFile
