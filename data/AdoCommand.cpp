@@ -23,7 +23,7 @@ bool CAdoCommand::Execute(long)
     if (!m_Connection || !m_Connection->IsOpen())
         return false;
     QSqlQuery query(m_Connection->Database());
-    if (!query.exec(m_CommandText)) {
+    if (!query.exec(m_Connection->StatementText(m_CommandText))) {
         ReportDatabaseError(query.lastError().text());
         return false;
     }

@@ -19,7 +19,7 @@ bool CAdoRecordSet::Open(const QString &sql, long, ADODB::CursorTypeEnum, ADODB:
     // A scrollable result: MoveFirst may go back, and other statements may run
     // on the connection while the rows are read.
     m_Query.setForwardOnly(false);
-    if (!m_Query.exec(sql)) {
+    if (!m_Query.exec(m_Connection->StatementText(sql))) {
         ReportDatabaseError(m_Query.lastError().text());
         Close();
         return false;

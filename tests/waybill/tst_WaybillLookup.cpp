@@ -104,7 +104,7 @@ void TestWaybillLookup::typingAName()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     QVERIFY(depot.execute({insertClient("张三", "1"), insertClient("李四", "2"), insertClient("张小明", "3"),
-                           insertClient("老张", "4"), insertClient("O'Hara", "5")}));
+                           insertClient("老张", "4"), insertClient("O'Hara", "5"), insertClient("Zhang Wei", "6")}));
     MessageRecorder messages;
     CDocPrint dialog;
     dialog.show();
@@ -147,6 +147,14 @@ void TestWaybillLookup::typingAName()
     QCOMPARE(entries(receiver), QStringList{"O'Hara"});
     closeDropDown(receiver);
 
+    // Latin letters match without regard to case, on every store.
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
+    receiver->setEditText(QString());
+    QVERIFY(FocusControl(receiver));
+    TypeText(receiver, QStringLiteral("zhang"));
+    QCOMPARE(entries(receiver), QStringList{"Zhang Wei"});
+    closeDropDown(receiver);
+
     // No match: nothing to choose, the typed name stays.
     QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
     receiver->setEditText(QString());
@@ -163,7 +171,7 @@ void TestWaybillLookup::enteringATelephoneFillsItIn()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     QVERIFY(depot.execute({insertClient("张三", "111"), insertClient("张三", "222"), insertClient("张三丰", "333"),
-                           insertClient("", "999")}));
+                           insertClient("", "999"), insertClient("Li Na", "555")}));
     MessageRecorder messages;
     CDocPrint dialog;
     dialog.show();
@@ -182,6 +190,12 @@ void TestWaybillLookup::enteringATelephoneFillsItIn()
         QVERIFY(entries(phone).isEmpty());
         QVERIFY(phone->currentText() == QStringLiteral("111") || phone->currentText() == QStringLiteral("222"));
     }
+
+    // Latin letters of the name match without regard to case.
+    SetBoxText(&dialog, SenderBox, QStringLiteral("li na"));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, SenderPhoneBox)));
+    QCOMPARE(TextOf(&dialog, SenderPhoneBox), QStringLiteral("555"));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
 
     // The receiver's side looks up an empty name too.
     SetBoxText(&dialog, ReceiverBox, QString());
