@@ -2,6 +2,7 @@
 #include "ControlOf.h"
 #include "DocPrint.h"
 #include "DocPrintForm.h"
+#include "MessageBoxCloser.h"
 #include "MessageRecorder.h"
 #include "SqlText.h"
 #include "TempDepot.h"
@@ -15,10 +16,8 @@
 #include <QCompleter>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using enum DocPrintForm::Id;
 
@@ -52,32 +51,6 @@ QString insertClient(const QString &name, const QString &phone)
 {
     return SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','')", {name, phone});
 }
-
-// Closes every real message box soon after it shows, as a clerk pressing
-// 确定 would, and keeps the texts of the boxes it closed. beforeClosing runs
-// with the count of boxes seen so far.
-class MessageBoxCloser : public QObject
-{
-public:
-    explicit MessageBoxCloser(std::function<void(int)> beforeClosing = {})
-    {
-        connect(&m_Timer, &QTimer::timeout, this, [this, beforeClosing] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isActiveWindow())
-                return;
-            m_Texts << box->text();
-            if (beforeClosing)
-                beforeClosing(int(m_Texts.size()));
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        m_Timer.start(20);
-    }
-    const QStringList &texts() const { return m_Texts; }
-
-private:
-    QTimer m_Timer;
-    QStringList m_Texts;
-};
 
 } // namespace
 
