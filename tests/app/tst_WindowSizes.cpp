@@ -1,4 +1,5 @@
 #include "Chengheng.h"
+#include "ControlOf.h"
 #include "DocPrint.h"
 #include "Login.h"
 #include "MessageRecorder.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-// An offscreen screen of the given logical dpi, drawn at the given device
-// pixel ratio (the dpi a 150 % display scaling leaves to the windows).
+// An offscreen screen of logicalDpi. Below it, a baseDpi makes Qt draw the
+// windows scaled by logicalDpi / baseDpi, as for a display set to 150 %.
 QByteArray screenConfiguration(int logicalDpi, int baseDpi)
 {
     return QStringLiteral(R"({"screens": [{"name": "Depot", "x": 0, "y": 0, "width": 2732, "height": 1536,
@@ -169,7 +170,7 @@ void TestWindowSizes::keepTheTemplateAtEveryDpi()
     verifyNothingClipped(&mainWindow);
 
     CLogin login;
-    QTest::mouseClick(login.findChild<QPushButton *>(QStringLiteral("1032")), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, LoginForm::SettingsButton), Qt::LeftButton);
     verifyNothingClipped(&login);
     CChengheng about;
     verifyNothingClipped(&about);
@@ -177,6 +178,9 @@ void TestWindowSizes::keepTheTemplateAtEveryDpi()
 
 void TestWindowSizes::entryWindowFitsALaptopScreen()
 {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()) != 96)
+        QSKIP("a 1366 × 768 counter screen has 96 dpi");
     TempDepot depot;
     MessageRecorder messages;
     CDocPrint entryWindow;
