@@ -47,6 +47,11 @@ void CLogin::Collapse(bool hide)
     }
     m_Collapsed = hide ? 1 : 0;
     setFixedSize(hide ? QSize(m_FullSize.width(), m_CollapsedHeight) : m_FullSize);
+    // Hidden controls are out of the tab order and their mnemonics do nothing.
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->y() >= m_CollapsedHeight)
+            control->setVisible(!hide);
+    }
 }
 
 void CLogin::OnToggleSettings()

@@ -19,6 +19,7 @@ constexpr int DialogWidth = 266;
 constexpr int DialogHeight = 291;
 constexpr int FontPoints = 8;
 constexpr int PanelShift = 12;
+constexpr int RadioWidth = 91;
 
 QPixmap bannerPicture(const QSize &size)
 {
@@ -73,10 +74,12 @@ void LoginForm::buildAccountPart(DialogBuilder &b)
 void LoginForm::buildSettingsPanel(DialogBuilder &b)
 {
     b.group(QStringLiteral("数据类型"), 5, 161, 254, 29 + PanelShift);
-    accessRadio = b.radio(AccessRadio, QStringLiteral("Microsoft Office Access"), 11, 174, 91, 10);
-    sqlServerRadio = b.radio(SqlServerRadio, QStringLiteral("Microsoft SQL Server"), 109, 174, 83, 10);
-    sqliteRadio = b.radio(SQLiteRadio, QStringLiteral("SQLite"), 11, 174 + PanelShift, 91, 10);
-    postgresqlRadio = b.radio(PostgreSQLRadio, QStringLiteral("PostgreSQL"), 109, 174 + PanelShift, 83, 10);
+    accessRadio = b.radio(AccessRadio, QStringLiteral("Microsoft Office Access"), 11, 174, RadioWidth, 10);
+    // The right column is as wide as the left: the Chinese face draws the
+    // Latin names wider than the template's font did.
+    sqlServerRadio = b.radio(SqlServerRadio, QStringLiteral("Microsoft SQL Server"), 109, 174, RadioWidth, 10);
+    sqliteRadio = b.radio(SQLiteRadio, QStringLiteral("SQLite"), 11, 174 + PanelShift, RadioWidth, 10);
+    postgresqlRadio = b.radio(PostgreSQLRadio, QStringLiteral("PostgreSQL"), 109, 174 + PanelShift, RadioWidth, 10);
 
     const int y = PanelShift;
     b.group(QStringLiteral("参数设置"), 6, 193 + y, 254, 80);

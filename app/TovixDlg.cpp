@@ -86,6 +86,15 @@ void CTovixDlg::buildStatusBar()
     statusBar()->addWidget(m_CorpPart);
     statusBar()->addWidget(m_UserPart);
     statusBar()->addWidget(statusPart(QStringLiteral("statusRest"), 0), 1);
+    statusBar()->installEventFilter(this);
+}
+
+// The status bar keeps margins and spacing of its own between the parts;
+// their widths make up for them, so that the parts end at the fixed edges.
+void CTovixDlg::alignStatusParts()
+{
+    m_CorpPart->setFixedWidth(CorpPartRight - m_CorpPart->x());
+    m_UserPart->setFixedWidth(UserPartRight - m_UserPart->x());
 }
 
 void CTovixDlg::LoadStatus(const QString &account)
@@ -106,6 +115,9 @@ bool CTovixDlg::eventFilter(QObject *watched, QEvent *event)
         const QSize size = static_cast<QResizeEvent *>(event)->size();
         m_Resize.OnSize(size.width(), size.height());
     }
+    // The status bar's layout has placed the parts when these reach the filter.
+    if (watched == statusBar() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        alignStatusParts();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -36,6 +36,7 @@ protected:
 private:
     void buildMenu();
     void buildStatusBar();
+    void alignStatusParts();
 
     QString m_CorpText;
     QString m_UserText;

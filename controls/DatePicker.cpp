@@ -1,13 +1,13 @@
 #include "DatePicker.h"
 
-DatePicker::DatePicker(QWidget *parent)
-    : QDateEdit(QDate::currentDate(), parent)
+DatePicker::DatePicker(const QDate &date, QWidget *parent)
+    : QDateEdit(date, parent)
 {
     setCalendarPopup(true);
 }
 
 bool DatePicker::focusNextPrevChild(bool next)
 {
-    // QDateEdit would walk its sections first.
+    // QDateEdit would take Tab to walk its own sections.
     return QWidget::focusNextPrevChild(next);
 }

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <QDate>
 #include <QDateEdit>
 
-// A date picker that today's date starts in, with a calendar drop-down. Tab
-// leaves it as it leaves any other control; the arrow keys move between
+// The date picker of the windows: opens a calendar, and Tab (or Enter made
+// Tab) leaves it for the next control, as the arrow keys move between its
 // year, month and day.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
 
 public:
-    explicit DatePicker(QWidget *parent = nullptr);
+    explicit DatePicker(const QDate &date = QDate::currentDate(), QWidget *parent = nullptr);
 
 protected:
     bool focusNextPrevChild(bool next) override;

@@ -1,26 +1,37 @@
 #include "DialogUnits.h"
 
-#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPoint>
-#include <QString>
+#include <QScreen>
 
 namespace {
 
-// The average width of the Latin letters, rounded as Windows rounds it.
-int averageCharWidth(const QFontMetrics &metrics)
+// The templates were laid out for a dialog font whose base units are 6 × 13
+// pixels at 8 points on a screen of 96 logical dots per inch.
+constexpr qreal TemplateBaseWidth = 6;
+constexpr qreal TemplateBaseHeight = 13;
+constexpr qreal TemplatePoints = 8;
+constexpr qreal TemplateDpi = 96;
+
+qreal logicalDpi()
 {
-    const int alphabetWidth =
-        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return (alphabetWidth / 26 + 1) / 2;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : TemplateDpi;
+}
+
+qreal pointSize(const QFont &font, qreal dpi)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72 / dpi;
 }
 
 } // namespace
 
 DialogUnits::DialogUnits(const QFont &font)
 {
-    const QFontMetrics metrics(font);
-    m_BaseWidth = qMax(1, averageCharWidth(metrics));
-    m_BaseHeight = qMax(1, metrics.height());
+    const qreal dpi = logicalDpi();
+    const qreal scale = pointSize(font, dpi) / TemplatePoints * dpi / TemplateDpi;
+    m_BaseWidth = qMax(1, qRound(TemplateBaseWidth * scale));
+    m_BaseHeight = qMax(1, qRound(TemplateBaseHeight * scale));
 }
 
 int DialogUnits::x(int units) const

@@ -5,9 +5,12 @@
 #include <QSize>
 
 // Converts dialog-template units into pixels for a dialog font: a horizontal
-// unit is a quarter of the font's average character width, a vertical unit an
-// eighth of its character height. Windows laid out this way keep their
-// arrangement at any font size.
+// unit is a quarter of the base width, a vertical unit an eighth of the base
+// height. The base units are those the templates were laid out for, 6 × 13
+// pixels for an 8-point font at 96 dpi, scaled by the font's point size and
+// the screen's logical dpi. They do not follow the face that draws the text
+// (the Chinese faces are taller), so every window keeps the template's
+// arrangement and size.
 class DialogUnits
 {
 public:

@@ -1,6 +1,8 @@
 #include "MessageBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -23,7 +25,12 @@ MessageAnswer ShowMessageBox(const MessageRequest &request)
     const bool yesNo = request.buttons == MessageButtons::YesNo;
     QMessageBox box(boxIcon(request.icon), request.title, request.text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, request.owner);
+    // The window the clerk worked in gets the focus back when the box closes,
+    // also when the box has no owner.
+    const QPointer<QWidget> active = QApplication::activeWindow();
     const int pressed = box.exec();
+    if (active && active->isVisible())
+        active->activateWindow();
     if (!yesNo)
         return MessageAnswer::Ok;
     return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

@@ -34,7 +34,7 @@ bool CAdoCommand::run(bool reportDuplicates)
     if (!m_Connection || !m_Connection->IsOpen())
         return false;
     QSqlQuery query(m_Connection->Database());
-    if (!query.exec(m_CommandText)) {
+    if (!query.exec(m_Connection->StatementText(m_CommandText))) {
         m_RefusedAsDuplicate = IsDuplicateKeyError(query.lastError());
         if (reportDuplicates || !m_RefusedAsDuplicate)
             ReportDatabaseError(query.lastError().text());

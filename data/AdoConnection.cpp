@@ -1,6 +1,7 @@
 #include "AdoConnection.h"
 
 #include "DatabaseError.h"
+#include "SqlText.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
@@ -86,8 +87,14 @@ void CAdoConnection::removeDatabase()
         QSqlDatabase::removeDatabase(m_Name);
 }
 
+QString CAdoConnection::StatementText(const QString &sql) const
+{
+    return m_Dialect == SqlDialect::SqlServer ? WithNationalLiterals(sql) : sql;
+}
+
 bool CAdoConnection::ConnectAccess(const QString &filePath, const QString &password, long)
 {
+    m_Dialect = SqlDialect::Access;
     return open(QStringLiteral("QODBC"), [&](QSqlDatabase &db) {
         db.setDatabaseName(QStringLiteral("DRIVER={Microsoft Access Driver (*.mdb, *.accdb)};DBQ=%1;PWD=%2;")
                                .arg(odbcValue(filePath), odbcValue(password)));
@@ -97,6 +104,7 @@ bool CAdoConnection::ConnectAccess(const QString &filePath, const QString &passw
 bool CAdoConnection::ConnectSQLServer(const QString &server, const QString &database,
                                       const QString &user, const QString &password, long)
 {
+    m_Dialect = SqlDialect::SqlServer;
     return open(QStringLiteral("QODBC"), [&](QSqlDatabase &db) {
         db.setDatabaseName(QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;")
                                .arg(sqlServerDriver(), odbcValue(server), odbcValue(database),
@@ -107,6 +115,7 @@ bool CAdoConnection::ConnectSQLServer(const QString &server, const QString &data
 
 bool CAdoConnection::ConnectSQLite(const QString &filePath)
 {
+    m_Dialect = SqlDialect::SQLite;
     // A NUL cannot be part of a file name; the settings file may hold one.
     const QFileInfo file(filePath.contains(QChar(0)) ? QString() : filePath);
     if (file.filePath().isEmpty() || !file.isFile()) {
@@ -129,6 +138,7 @@ bool CAdoConnection::ConnectSQLite(const QString &filePath)
 bool CAdoConnection::ConnectPostgreSQL(const QString &host, const QString &port, const QString &database,
                                        const QString &user, const QString &password)
 {
+    m_Dialect = SqlDialect::PostgreSQL;
     return open(QStringLiteral("QPSQL"), [&](QSqlDatabase &db) {
         db.setHostName(host);
         if (!port.trimmed().isEmpty())
@@ -136,7 +146,10 @@ bool CAdoConnection::ConnectPostgreSQL(const QString &host, const QString &port,
         db.setDatabaseName(database);
         db.setUserName(user);
         db.setPassword(password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(LoginTimeoutSeconds));
+        // A backslash in a literal stays a backslash, whatever the server's
+        // own setting: quotes are the only thing SQL texts escape.
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1;options='-c standard_conforming_strings=on'")
+                                 .arg(LoginTimeoutSeconds));
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdoTypes.h"
+#include "SqlDialect.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -37,6 +38,12 @@ public:
     bool CommitTrans();
     bool RollbackTrans();
 
+    // The kind of store the last Connect call reached for.
+    SqlDialect Dialect() const { return m_Dialect; }
+    // A statement as this store takes it: on SQL Server its text literals
+    // become N'…'.
+    QString StatementText(const QString &sql) const;
+
     // The database's own text for the last failure of this connection.
     QString ErrorText() const { return m_ErrorText; }
     QSqlDatabase Database() const;
@@ -47,4 +54,5 @@ private:
 
     QString m_Name;
     QString m_ErrorText;
+    SqlDialect m_Dialect = SqlDialect::SQLite;
 };

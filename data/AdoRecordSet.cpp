@@ -20,7 +20,7 @@ bool CAdoRecordSet::Open(const QString &sql, long, ADODB::CursorTypeEnum cursorT
     // other statements may run on the connection while the rows are read. A
     // forward-only one reads each row once, without keeping a copy.
     m_Query.setForwardOnly(cursorType == ADODB::adOpenForwardOnly);
-    if (!m_Query.exec(sql)) {
+    if (!m_Query.exec(m_Connection->StatementText(sql))) {
         ReportDatabaseError(m_Query.lastError().text());
         Close();
         return false;

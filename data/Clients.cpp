@@ -34,13 +34,17 @@ void RecordClients(AdoConn &conn, const ClientEntry &receiver, const ClientEntry
 
 bool ClientNamesContaining(AdoConn &conn, const QString &text, QStringList *names)
 {
-    const QString sql = SqlFormat("select * from TX_Client where KHXM like '%s%s%s'",
-                                  {QStringLiteral("%"), text, QStringLiteral("%")});
-    return QueryColumn(conn, sql, QStringLiteral("KHXM"), names);
+    DatabaseSession session(conn);
+    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+    const QString sql = QStringLiteral("select * from TX_Client where KHXM %1 %2")
+                            .arg(CaseBlindLike(session.Dialect()), SqlQuoted(pattern));
+    return session.QueryColumn(sql, QStringLiteral("KHXM"), names);
 }
 
 bool ClientPhonesOf(AdoConn &conn, const QString &name, QStringList *phones)
 {
-    return QueryColumn(conn, SqlFormat("select KHDH from TX_Client where KHXM like '%s'", {name}),
-                       QStringLiteral("KHDH"), phones);
+    DatabaseSession session(conn);
+    const QString sql = QStringLiteral("select KHDH from TX_Client where KHXM %1 %2")
+                            .arg(CaseBlindLike(session.Dialect()), SqlQuoted(name));
+    return session.QueryColumn(sql, QStringLiteral("KHDH"), phones);
 }

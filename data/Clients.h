@@ -18,8 +18,10 @@ struct ClientEntry {
 // and an empty telephone is skipped.
 void RecordClients(AdoConn &conn, const ClientEntry &receiver, const ClientEntry &sender);
 
-// The names of the customers whose name contains text (like '%text%').
+// The names of the customers whose name contains text (like '%text%'),
+// Latin letters matched without regard to case on every store.
 bool ClientNamesContaining(AdoConn &conn, const QString &text, QStringList *names);
 
-// The telephones recorded for a name (like 'name', so wildcards keep their meaning).
+// The telephones recorded for a name (like 'name', so wildcards keep their
+// meaning), Latin letters matched without regard to case.
 bool ClientPhonesOf(AdoConn &conn, const QString &name, QStringList *phones);

@@ -18,15 +18,20 @@ QString Read(const char *section, const char *key)
 
 bool Write(const char *section, const char *key, const QString &value)
 {
-    return IniFile::WriteString(FilePath(), QString::fromUtf8(section), QString::fromUtf8(key), value);
+    return Write({{section, key, value}});
 }
 
-bool WriteSection(const char *section, const QList<std::pair<const char *, QString>> &values)
+bool Write(const QList<Entry> &entries)
 {
-    QList<IniFile::IniEntry> entries;
-    for (const auto &[key, value] : values)
-        entries.append({QString::fromUtf8(section), QString::fromUtf8(key), value});
-    return IniFile::WriteStrings(FilePath(), entries);
+    return Write(FilePath(), entries);
+}
+
+bool Write(const QString &path, const QList<Entry> &entries)
+{
+    QList<IniFile::IniEntry> lines;
+    for (const Entry &entry : entries)
+        lines.append({QString::fromUtf8(entry.section), QString::fromUtf8(entry.key), entry.value});
+    return IniFile::WriteStrings(path, lines);
 }
 
 } // namespace ConfigFile

@@ -42,7 +42,17 @@ QString FilePath();
 QString Read(const char *section, const char *key);
 // Writes one value, keeping the rest of the file; false when it cannot be written.
 bool Write(const char *section, const char *key, const QString &value);
-// Writes several keys of one section in one replacement of the file.
-bool WriteSection(const char *section, const QList<std::pair<const char *, QString>> &values);
+
+struct Entry {
+    const char *section;
+    const char *key;
+    QString value;
+};
+
+// Writes several values in one replacement of the file: it holds either all
+// the old values or all the new ones. False when it cannot be written.
+bool Write(const QList<Entry> &entries);
+// The same for the settings file at path, such as that of a depot being made.
+bool Write(const QString &path, const QList<Entry> &entries);
 
 } // namespace ConfigFile

@@ -41,11 +41,13 @@ bool SaveServer(const QString &type, const Server &server, const QString &passwo
 {
     using namespace ConfigFile;
     const char *section = serverSection(type);
-    bool written = SaveType(type) && Write(section, ServerKey, server.address)
-        && Write(section, DatabaseKey, server.database) && Write(section, UserKey, server.user);
-    if (written && passwordText != QLatin1String(PasswordPlaceholder))
-        written = Write(section, PasswordKey, ScramblePassword(passwordText, PasswordScrambleKey));
-    return written;
+    QList<Entry> entries{{TypeSection, TypeKey, type},
+                         {section, ServerKey, server.address},
+                         {section, DatabaseKey, server.database},
+                         {section, UserKey, server.user}};
+    if (passwordText != QLatin1String(PasswordPlaceholder))
+        entries.append({section, PasswordKey, ScramblePassword(passwordText, PasswordScrambleKey)});
+    return Write(entries);
 }
 
 } // namespace ConnectionSettings

@@ -26,8 +26,9 @@ Server LoadServer(const QString &type);
 // Writes the type alone: the other keys stay as they are.
 bool SaveType(const QString &type);
 
-// Writes the type and the server fields of its section; the password only
-// when passwordText is not the placeholder, scrambled.
+// Writes the type and the server fields of its section, all in one
+// replacement of the file; the password only when passwordText is not the
+// placeholder, scrambled.
 bool SaveServer(const QString &type, const Server &server, const QString &passwordText);
 
 } // namespace ConnectionSettings

@@ -16,6 +16,11 @@ DatabaseSession::~DatabaseSession()
     m_Conn.m_Connection.Close();
 }
 
+SqlDialect DatabaseSession::Dialect() const
+{
+    return m_Conn.m_Connection.Dialect();
+}
+
 bool DatabaseSession::QueryRows(const QString &sql, const QStringList &columns, QList<QStringList> *rows)
 {
     rows->clear();

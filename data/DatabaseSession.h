@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SqlDialect.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,6 +40,8 @@ public:
     DatabaseSession &operator=(const DatabaseSession &) = delete;
 
     bool IsOpen() const { return m_Open; }
+    // The kind of store the session reached, for the few texts that differ.
+    SqlDialect Dialect() const;
 
     // The named columns of every row, in the order the query gives them.
     bool QueryRows(const QString &sql, const QStringList &columns, QList<QStringList> *rows);

@@ -3,7 +3,6 @@
 #include "AdoConnection.h"
 #include "ConfigFile.h"
 #include "DatabaseSession.h"
-#include "IniFile.h"
 #include "PasswordScrambler.h"
 
 #include <QDir>
@@ -50,18 +49,12 @@ bool prepareFolders(const QString &dir, QString *error)
     return InstallTemplates(dir, error);
 }
 
-bool writeConfig(const QString &dir, const QList<std::pair<const char *, const char *>> &sectionKeys,
-                 const QStringList &values, QString *error)
+bool writeConfig(const QString &dir, const QList<ConfigFile::Entry> &entries, QString *error)
 {
-    const QString path = configPath(dir);
-    for (int i = 0; i < sectionKeys.size(); ++i) {
-        const auto &[section, key] = sectionKeys.at(i);
-        if (!IniFile::WriteString(path, QString::fromLatin1(section), QString::fromLatin1(key), values.at(i))) {
-            *error = QStringLiteral("cannot write %1").arg(path);
-            return false;
-        }
-    }
-    return true;
+    if (ConfigFile::Write(configPath(dir), entries))
+        return true;
+    *error = QStringLiteral("cannot write %1").arg(configPath(dir));
+    return false;
 }
 
 } // namespace
@@ -144,8 +137,9 @@ bool InitSQLiteDepot(const QString &dir, QString *error)
     }
     using namespace ConfigFile;
     return writeConfig(dir,
-                       {{TypeSection, TypeKey}, {SQLiteSection, PathKey}},
-                       {QString::fromLatin1(TypeSQLite), QString::fromLatin1(SQLiteDatabasePath)}, error);
+                       {{TypeSection, TypeKey, QString::fromLatin1(TypeSQLite)},
+                        {SQLiteSection, PathKey, QString::fromLatin1(SQLiteDatabasePath)}},
+                       error);
 }
 
 bool InitPostgreSQLDepot(const QString &dir, const ServerSettings &server, QString *error)
@@ -170,14 +164,12 @@ bool InitPostgreSQLDepot(const QString &dir, const ServerSettings &server, QStri
         return false;
     using namespace ConfigFile;
     return writeConfig(dir,
-                       {{TypeSection, TypeKey},
-                        {PostgreSQLSection, ServerKey},
-                        {PostgreSQLSection, PortKey},
-                        {PostgreSQLSection, DatabaseKey},
-                        {PostgreSQLSection, UserKey},
-                        {PostgreSQLSection, PasswordKey}},
-                       {QString::fromLatin1(TypePostgreSQL), server.host, server.port, server.database,
-                        server.user, ScramblePassword(server.password, PasswordScrambleKey)},
+                       {{TypeSection, TypeKey, QString::fromLatin1(TypePostgreSQL)},
+                        {PostgreSQLSection, ServerKey, server.host},
+                        {PostgreSQLSection, PortKey, server.port},
+                        {PostgreSQLSection, DatabaseKey, server.database},
+                        {PostgreSQLSection, UserKey, server.user},
+                        {PostgreSQLSection, PasswordKey, ScramblePassword(server.password, PasswordScrambleKey)}},
                        error);
 }
 

@@ -37,11 +37,11 @@ PrintSettings ReadPrintSettings()
 
 bool WritePrintSettings(const PrintSettings &settings)
 {
-    return ConfigFile::WriteSection(ConfigFile::PrintSection,
-                                    {{ConfigFile::FormDpiKey, QString::number(settings.FormDpi)},
-                                     {ConfigFile::OffsetXKey, QString::number(settings.OffsetX)},
-                                     {ConfigFile::OffsetYKey, QString::number(settings.OffsetY)},
-                                     {ConfigFile::PrinterKey, settings.Printer}});
+    using namespace ConfigFile;
+    return Write({{PrintSection, FormDpiKey, QString::number(settings.FormDpi)},
+                  {PrintSection, OffsetXKey, QString::number(settings.OffsetX)},
+                  {PrintSection, OffsetYKey, QString::number(settings.OffsetY)},
+                  {PrintSection, PrinterKey, settings.Printer}});
 }
 
 bool RememberWaybillPrinter(const QString &printer)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "SqlDialect.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-enum class SqlDialect { SQLite, PostgreSQL, SqlServer };
 
 // One table of the depot database: every column but the key ID holds text.
 struct TableDefinition {

@@ -52,6 +52,53 @@ QString SqlFormat(const char *form, std::initializer_list<SqlValue> values)
     return sql;
 }
 
+namespace {
+
+bool isNameCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('@') || c == QLatin1Char('#')
+        || c == QLatin1Char('$');
+}
+
+// Whether the text written so far ends in a lone N: a national literal opens.
+bool endsInNationalMark(const QString &written)
+{
+    const qsizetype size = written.size();
+    return size > 0 && written.back().toUpper() == QLatin1Char('N')
+        && (size == 1 || !isNameCharacter(written.at(size - 2)));
+}
+
+} // namespace
+
+QString WithNationalLiterals(const QString &sql)
+{
+    const QChar quote(QLatin1Char('\''));
+    QString result;
+    result.reserve(sql.size() + 16);
+    bool inLiteral = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == quote && !inLiteral) {
+            if (!endsInNationalMark(result))
+                result += QLatin1Char('N');
+            inLiteral = true;
+        } else if (c == quote && i + 1 < sql.size() && sql.at(i + 1) == quote) {
+            // A doubled quote inside the literal.
+            result += c;
+            ++i;
+        } else if (c == quote) {
+            inLiteral = false;
+        }
+        result += c;
+    }
+    return result;
+}
+
+QString CaseBlindLike(SqlDialect dialect)
+{
+    return dialect == SqlDialect::PostgreSQL ? QStringLiteral("ilike") : QStringLiteral("like");
+}
+
 QString DayStart(const QDate &day)
 {
     return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");

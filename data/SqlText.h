@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SqlDialect.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -38,6 +40,16 @@ QString SqlQuoted(const QString &text);
 // number; "%%" stands for a percent sign. Text values can never end the
 // literal they are put into.
 QString SqlFormat(const char *form, std::initializer_list<SqlValue> values);
+
+// The statement with N before every text literal, as SQL Server takes text
+// for its NVARCHAR columns: without it, characters outside the server's code
+// page are lost. Literals that already carry the N keep it.
+QString WithNationalLiterals(const QString &sql);
+
+// The LIKE that ignores the case of Latin letters on the store, so that
+// "zhang" finds "Zhang" everywhere: ILIKE on PostgreSQL, whose LIKE heeds
+// case; LIKE on Access, SQLite and SQL Server's usual collations.
+QString CaseBlindLike(SqlDialect dialect);
 
 // Bounds of a WDATE range covering whole days.
 QString DayStart(const QDate &day);

@@ -44,6 +44,19 @@ bool holdsFocusWidget(QObject *control)
     return false;
 }
 
+// Whether the clerk moved into the field (Tab, Enter, a click), rather than
+// the focus coming back to it: the window activated again, a message box,
+// drop-down list or menu closed.
+bool entersTheField(const QFocusEvent *event)
+{
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason: return false;
+    default: return true;
+    }
+}
+
 } // namespace
 
 CDocPrint::CDocPrint(QWidget *parent)
@@ -118,10 +131,12 @@ bool CDocPrint::eventFilter(QObject *watched, QEvent *event)
     // the field being left.
     if (!focusChange || static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason)
         return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusOut) {
+        if (!holdsFocusWidget(watched))
+            onFocusOut(watched);
+    } else if (entersTheField(static_cast<QFocusEvent *>(event))) {
         onFocusIn(watched);
-    else if (!holdsFocusWidget(watched))
-        onFocusOut(watched);
+    }
     return QDialog::eventFilter(watched, event);
 }
 

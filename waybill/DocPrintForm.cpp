@@ -1,5 +1,6 @@
 #include "DocPrintForm.h"
 
+#include "DatePicker.h"
 #include "DialogBuilder.h"
 #include "LookupBox.h"
 #include "WaybillEntryList.h"
@@ -7,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,8 +65,7 @@ void DocPrintForm::buildTicketGroup(DialogBuilder &b)
     constexpr int y = 14;
     b.group(QStringLiteral("票据信息"), GroupX, 4, GroupWidth, 32);
     label(b, QStringLiteral("开票日期："), 0, y);
-    date = b.place(new QDateEdit(QDate::currentDate()), DateEdit, FieldX[0], y, FieldWidth, FieldHeight);
-    date->setCalendarPopup(true);
+    date = b.place(new DatePicker, DateEdit, FieldX[0], y, FieldWidth, FieldHeight);
     date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     label(b, QStringLiteral("编　　号："), 1, y);
     number = edit(b, NumberEdit, 1, y);

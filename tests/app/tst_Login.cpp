@@ -1,3 +1,5 @@
+#include "ConfigFile.h"
+#include "ControlInput.h"
 #include "ControlOf.h"
 #include "DialogTemplate.h"
 #include "Login.h"
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void unreachableDatabaseKeepsTheDialog();
     void startsWithThePanelHidden();
     void enterWalksToTheLoginButton();
+    void collapsedPanelIsOutOfReach();
 };
 
 void TestLogin::buildsTheTemplate()
@@ -39,7 +42,7 @@ void TestLogin::buildsTheTemplate()
     QCOMPARE(login.windowTitle(), QStringLiteral("澄衡物流管理系统－用户登陆"));
     QVERIFY(VerifyTemplate(&login, {
         {1100, 55, 68, 65, 14},   {1101, 55, 91, 65, 14},   {1032, 12, 127, 61, 18},  {1, 191, 127, 61, 18},
-        {1118, 11, 174, 91, 10},  {1119, 109, 174, 83, 10}, {1120, 11, 186, 91, 10},  {1121, 109, 186, 83, 10},
+        {1118, 11, 174, 91, 10},  {1119, 109, 174, 91, 10}, {1120, 11, 186, 91, 10},  {1121, 109, 186, 91, 10},
         {1033, 63, 217, 66, 15},  {1036, 186, 217, 66, 14}, {1034, 63, 240, 66, 14},  {1035, 186, 240, 66, 14},
         {1037, 102, 261, 61, 18},
     }));
@@ -152,6 +155,40 @@ void TestLogin::enterWalksToTheLoginButton()
     QTest::keyClick(ControlOf(&login, 1), Qt::Key_Return);
     QCOMPARE(login.result(), int(QDialog::Accepted));
     QCOMPARE(messages.count(), 0);
+}
+
+void TestLogin::collapsedPanelIsOutOfReach()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    CLogin login;
+    login.show();
+    QVERIFY(QTest::qWaitForWindowActive(&login));
+    QWidget *settings = ControlOf(&login, SettingsButton);
+    QVERIFY(FocusControl(settings));
+
+    // Enter and Tab on 参数设置 go round to the account, past the hidden panel.
+    QTest::keyClick(settings, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), ControlOf(&login, AccountEdit));
+    QVERIFY(FocusControl(settings));
+    QTest::keyClick(settings, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ControlOf(&login, AccountEdit));
+
+    // Its mnemonics do nothing: Alt+S saves no settings. A mnemonic presses
+    // its button a moment later, as a click shown.
+    QTest::keyClick(&login, Qt::Key_S, Qt::AltModifier);
+    QTest::qWait(300);
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(ConfigFile::Read(ConfigFile::TypeSection, ConfigFile::TypeKey), QStringLiteral("SQLite"));
+
+    // Shown again, the panel is reached by keys and its mnemonics work.
+    QTest::keyClick(&login, Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(!login.IsCollapsed());
+    QVERIFY(FocusControl(settings));
+    QTest::keyClick(settings, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), ControlOf(&login, AccessRadio));
+    QTest::keyClick(&login, Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(messages.texts(), QStringList{QStringLiteral("参数修改成功...")});
 }
 
 TOVIX_TEST_MAIN(TestLogin)

@@ -14,6 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
+
 using enum LoginForm::Id;
 
 namespace {
@@ -26,6 +31,41 @@ const QByteArray StoredConfig = "[DB_Type]\r\nDataType=%TYPE%\r\n"
 
 const int ServerFields[] = {ServerEdit, DatabaseEdit, UserEdit, ServerPasswordEdit};
 
+
+#ifdef Q_OS_LINUX
+// Counts how often a file of a folder is put in place (created, or replaced
+// by renaming another file onto it) while the object lives.
+class FileReplacements
+{
+public:
+    FileReplacements(const QString &folder, const QString &fileName)
+        : m_Fd(inotify_init1(IN_NONBLOCK))
+        , m_FileName(fileName.toLocal8Bit())
+    {
+        inotify_add_watch(m_Fd, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~FileReplacements() { close(m_Fd); }
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = read(m_Fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && m_FileName == event->name)
+                    ++m_Count;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        return m_Count;
+    }
+
+private:
+    int m_Fd;
+    QByteArray m_FileName;
+    int m_Count = 0;
+};
+#endif
 
 QString configValue(const char *section, const char *key)
 {
@@ -48,6 +88,7 @@ private Q_SLOTS:
     void savesTheSettings_data();
     void savesTheSettings();
     void savesNothingWithoutAType();
+    void savesEveryKeyInOneReplacement();
     void reportsAnUnwritableFile();
 
 private:
@@ -142,17 +183,34 @@ void TestLoginSettings::savesTheSettings_data()
     QTest::addColumn<QString>("database");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("storedType");
-    QTest::addColumn<QString>("storedDatabase");
-    QTest::addColumn<QString>("storedPassword");
+    // DataBase and PassWord of [SQL Server], then of [PostgreSQL], after saving.
+    QTest::addColumn<QStringList>("stored");
 
+    const QString sqlServerPassword = QStringLiteral("PbU_");
+    const QString postgresPassword = QStringLiteral("NTL]OaQXNOMO");
+    const QStringList unchanged{"TOVIX", sqlServerPassword, "tovix", postgresPassword};
     QTest::newRow("placeholder keeps the password")
-        << int(SqlServerRadio) << QString("TOVIX2") << QString("602417") << QString("SQL Server") << QString("TOVIX2") << QString("PbU_");
+        << int(SqlServerRadio) << QString("TOVIX2") << QString("602417") << QString("SQL Server")
+        << QStringList{"TOVIX2", sqlServerPassword, "tovix", postgresPassword};
     QTest::newRow("new password is scrambled")
-        << int(SqlServerRadio) << QString("TOVIX") << QString("123456") << QString("SQL Server") << QString("TOVIX") << ScramblePassword(QStringLiteral("123456"), PasswordScrambleKey);
-    QTest::newRow("empty password replaces it") << int(SqlServerRadio) << QString("TOVIX") << QString("") << QString("SQL Server") << QString("TOVIX") << QString("");
-    QTest::newRow("GBK database name") << int(SqlServerRadio) << QString("货运数据库") << QString("602417") << QString("SQL Server") << QString("货运数据库") << QString("PbU_");
-    QTest::newRow("Access writes the type alone") << int(AccessRadio) << QString("") << QString("") << QString("Access") << QString("TOVIX") << QString("PbU_");
-    QTest::newRow("SQLite writes the type alone") << int(SQLiteRadio) << QString("") << QString("") << QString("SQLite") << QString("TOVIX") << QString("PbU_");
+        << int(SqlServerRadio) << QString("TOVIX") << QString("123456") << QString("SQL Server")
+        << QStringList{"TOVIX", ScramblePassword(QStringLiteral("123456"), PasswordScrambleKey), "tovix", postgresPassword};
+    QTest::newRow("empty password replaces it")
+        << int(SqlServerRadio) << QString("TOVIX") << QString("") << QString("SQL Server")
+        << QStringList{"TOVIX", "", "tovix", postgresPassword};
+    QTest::newRow("GBK database name")
+        << int(SqlServerRadio) << QString("货运数据库") << QString("602417") << QString("SQL Server")
+        << QStringList{"货运数据库", sqlServerPassword, "tovix", postgresPassword};
+    QTest::newRow("PostgreSQL placeholder keeps the password")
+        << int(PostgreSQLRadio) << QString("tovix2") << QString("602417") << QString("PostgreSQL")
+        << QStringList{"TOVIX", sqlServerPassword, "tovix2", postgresPassword};
+    QTest::newRow("PostgreSQL password goes to its own section")
+        << int(PostgreSQLRadio) << QString("tovix") << QString("pg-secret") << QString("PostgreSQL")
+        << QStringList{"TOVIX", sqlServerPassword, "tovix", ScramblePassword(QStringLiteral("pg-secret"), PasswordScrambleKey)};
+    QTest::newRow("Access writes the type alone")
+        << int(AccessRadio) << QString("") << QString("") << QString("Access") << unchanged;
+    QTest::newRow("SQLite writes the type alone")
+        << int(SQLiteRadio) << QString("") << QString("") << QString("SQLite") << unchanged;
 }
 
 void TestLoginSettings::savesTheSettings()
@@ -161,13 +219,12 @@ void TestLoginSettings::savesTheSettings()
     QFETCH(QString, database);
     QFETCH(QString, password);
     QFETCH(QString, storedType);
-    QFETCH(QString, storedDatabase);
-    QFETCH(QString, storedPassword);
+    QFETCH(QStringList, stored);
     writeConfig(QStringLiteral("PostgreSQL"));
     CLogin login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, radio)->click();
-    if (radio == SqlServerRadio) {
+    if (radio == SqlServerRadio || radio == PostgreSQLRadio) {
         ControlOf<QLineEdit>(&login, DatabaseEdit)->setText(database);
         ControlOf<QLineEdit>(&login, ServerPasswordEdit)->setText(password);
     }
@@ -178,15 +235,17 @@ void TestLoginSettings::savesTheSettings()
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
     QCOMPARE(messages.last().owner, &login);
     QCOMPARE(configValue("DB_Type", "DataType"), storedType);
-    QCOMPARE(configValue("SQL Server", "DataBase"), storedDatabase);
-    QCOMPARE(configValue("SQL Server", "PassWord"), storedPassword);
+    const QStringList saved{configValue("SQL Server", "DataBase"), configValue("SQL Server", "PassWord"),
+                            configValue("PostgreSQL", "DataBase"), configValue("PostgreSQL", "PassWord")};
+    QCOMPARE(saved, stored);
     QCOMPARE(configValue("SQL Server", "ServerIp"), QStringLiteral("192.168.1.20"));
-    QCOMPARE(configValue("PostgreSQL", "PassWord"), QStringLiteral("NTL]OaQXNOMO"));
+    QCOMPARE(configValue("PostgreSQL", "ServerIp"), QStringLiteral("pg.depot"));
+    QCOMPARE(configValue("PostgreSQL", "Port"), QStringLiteral("5432"));
     QCOMPARE(configValue("SQLite", "Path"), QStringLiteral("Data/Tovix.db"));
 
     QFile file(QStringLiteral("Config.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains(ToGbk(QStringLiteral("DataBase=") + storedDatabase)));
+    QVERIFY(file.readAll().contains(ToGbk(QStringLiteral("DataBase=") + stored.first())));
 }
 
 void TestLoginSettings::savesNothingWithoutAType()
@@ -200,6 +259,28 @@ void TestLoginSettings::savesNothingWithoutAType()
     QCOMPARE(messages.count(), 0);
     QCOMPARE(configValue("DB_Type", "DataType"), QStringLiteral("Oracle"));
     QCOMPARE(configValue("SQL Server", "DataBase"), QStringLiteral("TOVIX"));
+}
+
+void TestLoginSettings::savesEveryKeyInOneReplacement()
+{
+#ifdef Q_OS_LINUX
+    writeConfig(QStringLiteral("SQLite"));
+    CLogin login;
+    openPanel(login);
+    ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
+    ControlOf<QLineEdit>(&login, ServerEdit)->setText(QStringLiteral("10.0.0.7"));
+    ControlOf<QLineEdit>(&login, ServerPasswordEdit)->setText(QStringLiteral("secret"));
+    MessageRecorder messages;
+    FileReplacements replacements(QDir::currentPath(), QStringLiteral("Config.dat"));
+    QTest::mouseClick(ControlOf<QPushButton>(&login, SaveButton), Qt::LeftButton);
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("参数修改成功...")});
+    // The file is replaced once: a failure can leave only all old or all new values.
+    QCOMPARE(replacements.count(), 1);
+    QCOMPARE(configValue("DB_Type", "DataType"), QStringLiteral("PostgreSQL"));
+    QCOMPARE(configValue("PostgreSQL", "ServerIp"), QStringLiteral("10.0.0.7"));
+#else
+    QSKIP("counts file replacements with inotify");
+#endif
 }
 
 void TestLoginSettings::reportsAnUnwritableFile()

@@ -144,12 +144,18 @@ void TestMainWindow::statusBarNamesCompanyAndUser()
     QCOMPARE(TheApp().m_CorpName, corp);
     QCOMPARE(messages.count(), 0);
 
-    // The parts end at 250 and 600 pixels.
+    // The parts end at 250 and 600 pixels from the window's left edge.
     window.show();
-    QLabel *corpPart = window.findChild<QLabel *>(QStringLiteral("statusCorp"));
-    QLabel *userPart = window.findChild<QLabel *>(QStringLiteral("statusUser"));
-    QCOMPARE(corpPart->width(), 250);
-    QCOMPARE(corpPart->width() + userPart->width(), 600);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto rightEdge = [&window](const char *part) {
+        const QLabel *label = window.findChild<QLabel *>(QString::fromLatin1(part));
+        return label->mapTo(&window, QPoint(label->width(), 0)).x();
+    };
+    QTRY_COMPARE(rightEdge("statusCorp"), 250);
+    QTRY_COMPARE(rightEdge("statusUser"), 600);
+    window.resize(1100, 700);
+    QTRY_COMPARE(rightEdge("statusUser"), 600);
+    QCOMPARE(rightEdge("statusCorp"), 250);
 }
 
 void TestMainWindow::hasTheMenuOfEveryCommand()

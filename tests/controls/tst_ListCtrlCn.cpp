@@ -2,8 +2,11 @@
 #include "ListCtrlCn.h"
 #include "TestMain.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -121,6 +124,7 @@ private Q_SLOTS:
     void drawsRowsInTheirOwnColours();
     void reportsClickedRows();
     void firstColumnOnlyWithoutFullRowSelection();
+    void tabLeavesTheList();
 };
 
 void TestListCtrlCn::headerClicksSortAndMoveTheArrow()
@@ -354,6 +358,28 @@ void TestListCtrlCn::firstColumnOnlyWithoutFullRowSelection()
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, amountCell);
     QCOMPARE(clicks.last().at(0).toInt(), -1);
     QCOMPARE(list.GetFirstSelectedItem(), -1);
+}
+
+void TestListCtrlCn::tabLeavesTheList()
+{
+    QWidget window;
+    auto *before = new QLineEdit;
+    auto *list = new WaybillList(Waybills);
+    auto *after = new QLineEdit;
+    auto *layout = new QVBoxLayout(&window);
+    for (QWidget *control : QList<QWidget *>{before, list, after})
+        layout->addWidget(control);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    list->setFocus(Qt::TabFocusReason);
+    list->selectRow(1);
+
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(list->GetFirstSelectedItem(), 1);
 }
 
 TOVIX_TEST_MAIN(TestListCtrlCn)

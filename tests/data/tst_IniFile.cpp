@@ -36,6 +36,7 @@ private Q_SLOTS:
     void writesLikeTheProfileFunctions_data();
     void writesLikeTheProfileFunctions();
     void gbkValueRoundTrips();
+    void writesSeveralValuesInOneGo();
 
 private:
     QTemporaryDir m_Dir;
@@ -137,6 +138,19 @@ void TestIniFile::gbkValueRoundTrips()
     QVERIFY(readFile(m_Path).contains(ToGbk(value)));
     QVERIFY(!readFile(m_Path).contains(value.toUtf8()));
     QCOMPARE(IniFile::ReadString(m_Path, QStringLiteral("SQL Server"), QStringLiteral("ServerIp")), value);
+}
+
+void TestIniFile::writesSeveralValuesInOneGo()
+{
+    writeFile(m_Path, "[DB_Type]\r\nDataType=Access\r\n\r\n[SQL Server]\r\nServerIp=1.2.3.4\r\n");
+    QVERIFY(IniFile::WriteStrings(m_Path, {{"DB_Type", "DataType", "SQL Server"},
+                                           {"SQL Server", "ServerIp", "10.0.0.9"},
+                                           {"SQL Server", "DataBase", "TOVIX"},
+                                           {"Print", "OffsetX", "1.5"},
+                                           {"Print", "OffsetX", "2"}}));
+    QCOMPARE(readFile(m_Path), QByteArray("[DB_Type]\r\nDataType=SQL Server\r\n\r\n"
+                                          "[SQL Server]\r\nServerIp=10.0.0.9\r\nDataBase=TOVIX\r\n"
+                                          "[Print]\r\nOffsetX=2\r\n"));
 }
 
 TOVIX_TEST_MAIN(TestIniFile)

@@ -1,4 +1,6 @@
 #include "AdoConn.h"
+#include "AdoConnection.h"
+#include "ConfigFile.h"
 #include "MessageRecorder.h"
 #include "SqlText.h"
 #include "TempDepot.h"
@@ -48,6 +50,9 @@ private Q_SLOTS:
     void formatsStatements();
     void numberPlaceNeverTakesText();
     void formatsDayBounds();
+    void sqlServerTakesNationalLiterals_data();
+    void sqlServerTakesNationalLiterals();
+    void onlySqlServerConnectionsChangeLiterals();
     void quotedValuesStayLiteral_data() { AddStoreRows(); }
     void quotedValuesStayLiteral();
     void dayRangeCoversWholeDays_data() { AddStoreRows(); }
@@ -91,12 +96,61 @@ void TestSqlText::formatsDayBounds()
     QCOMPARE(WaybillTimestamp(QDateTime(day, QTime(7, 8, 9, 999))), QStringLiteral("2026-01-05 07:08:09"));
 }
 
+void TestSqlText::sqlServerTakesNationalLiterals_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("sent");
+    const auto row = [](const char *name, const char *sql, const char *sent) {
+        QTest::newRow(name) << QString::fromUtf8(sql) << QString::fromUtf8(sent);
+    };
+    row("values", "INSERT INTO TX_Client(KHXM,KHDH) VALUES('张三','138')",
+        "INSERT INTO TX_Client(KHXM,KHDH) VALUES(N'张三',N'138')");
+    row("like and doubled quotes", "select * from TX_Client where KHXM like '%O''Brien%' and ID=3",
+        "select * from TX_Client where KHXM like N'%O''Brien%' and ID=3");
+    row("empty literal and quote pair", "VALUES('','''')", "VALUES(N'',N'''')");
+    row("already national", "DEFAULT N'未取货', x=n'a'", "DEFAULT N'未取货', x=n'a'");
+    row("name ending in N", "WHERE FKFSN IN('a')", "WHERE FKFSN IN(N'a')");
+    row("no literal", "SELECT FWDD FROM TX_Site", "SELECT FWDD FROM TX_Site");
+}
+
+void TestSqlText::sqlServerTakesNationalLiterals()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, sent);
+    QCOMPARE(WithNationalLiterals(sql), sent);
+}
+
+void TestSqlText::onlySqlServerConnectionsChangeLiterals()
+{
+    const QString sql = SqlFormat("select KHDH from TX_Client where KHXM like '%s'", {QStringLiteral("Zhang 张")});
+    CAdoConnection connection;
+    connection.ConnectSQLServer(QStringLiteral("127.0.0.1"), QStringLiteral("TOVIX"), QStringLiteral("sa"),
+                                QString());
+    QCOMPARE(connection.Dialect(), SqlDialect::SqlServer);
+    QCOMPARE(connection.StatementText(sql), QStringLiteral("select KHDH from TX_Client where KHXM like N'Zhang 张'"));
+
+    // Other stores take the text as it is, also once a SQL Server connection
+    // of the same object was tried.
+    connection.ConnectSQLite(QStringLiteral("missing.db"));
+    QCOMPARE(connection.Dialect(), SqlDialect::SQLite);
+    QCOMPARE(connection.StatementText(sql), sql);
+    connection.ConnectPostgreSQL(QStringLiteral("127.0.0.1"), QStringLiteral("1"), QStringLiteral("tovix"),
+                                 QStringLiteral("u"), QString());
+    QCOMPARE(connection.Dialect(), SqlDialect::PostgreSQL);
+    QCOMPARE(connection.StatementText(sql), sql);
+}
+
 void TestSqlText::quotedValuesStayLiteral()
 {
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    const QString tricky = QStringLiteral("O'Brien's \"货运\" \\ 行");
+    if (depot.store() == TempDepot::Store::PostgreSQL) {
+        // A server that would read a backslash as an escape.
+        const QString database = ConfigFile::Read(ConfigFile::PostgreSQLSection, ConfigFile::DatabaseKey);
+        QVERIFY(depot.execute({QStringLiteral("ALTER DATABASE %1 SET standard_conforming_strings = off").arg(database)}));
+    }
+    const QString tricky = QStringLiteral("O'Brien's \"货运\" \\ 行\\");
     QVERIFY(depot.execute({SqlFormat("INSERT INTO TX_Client(KHXM,KHDH) VALUES('%s','%s')", {tricky, "1"}),
                            SqlFormat("INSERT INTO TX_Client(KHXM,KHDH) VALUES('%s','%s')", {"李四", "2"})}));
     AdoConn conn;

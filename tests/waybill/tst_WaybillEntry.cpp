@@ -101,7 +101,8 @@ private Q_SLOTS:
     void deletesSelectedAndAllRows();
     void manualNumberingRestoresTheNumber();
     void contextMenuOnlyForAFilledList();
-    void enterMovesLikeTab();
+    void keysWalkTheWholeTabOrder_data();
+    void keysWalkTheWholeTabOrder();
     void enterPressesTheAddButton();
     void generateNumberResetsTheWaybillFields();
     void closingWithPendingRowsAsks_data();
@@ -600,24 +601,43 @@ void TestWaybillEntry::contextMenuOnlyForAFilledList()
     menu->hide();
 }
 
-void TestWaybillEntry::enterMovesLikeTab()
+void TestWaybillEntry::keysWalkTheWholeTabOrder_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+}
+
+void TestWaybillEntry::keysWalkTheWholeTabOrder()
+{
+    QFETCH(int, key);
     TempDepot depot;
     MessageRecorder messages;
     CDocPrint dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, DestinationBox)->hasFocus(); }));
+    // A row in the entry list, so that it has cells to walk.
+    fillForm(&dialog);
+    addToList(&dialog);
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, DestinationBox)));
 
-    const QList<int> walk{ReceiverBox, ReceiverPhoneBox, AddressEdit, GoodsNameBox, PiecesEdit, WeightEdit, PayMethodBox, FreightEdit, InsuredEdit,
-                          // GoodsAmountEdit is disabled and skipped
-                          SenderBox, SenderPhoneBox, RemarksEdit, AddButton};
+    // GoodsAmountEdit is disabled and skipped; the radio buttons are no tab
+    // stops.
+    const QList<int> walk{ReceiverBox, ReceiverPhoneBox, AddressEdit, GoodsNameBox, PiecesEdit, WeightEdit,
+                          PayMethodBox, FreightEdit, InsuredEdit, SenderBox, SenderPhoneBox, RemarksEdit,
+                          AddButton, SaveButton, PlainPrintButton, NumberEdit, EntryList, IssuerEdit,
+                          SingleRecordCheck, ManualNumberCheck, DateEdit, DestinationBox};
     for (int next : walk) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QWidget *focus = QApplication::focusWidget();
+        // On the action buttons Enter presses the button; Tab moves on.
+        const bool actionButton = focus->objectName() == QString::number(AddButton)
+            || focus->objectName() == QString::number(SaveButton)
+            || focus->objectName() == QString::number(PlainPrintButton);
+        QTest::keyClick(focus, actionButton ? Qt::Key_Tab : Qt::Key(key));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::number(next));
     }
-    // On the action button Enter presses it instead of moving on.
-    QVERIFY(EntryListOf(&dialog)->IsEmpty());
+    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
     QCOMPARE(messages.count(), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "ControlOf.h"
 #include "DocPrint.h"
 #include "DocPrintForm.h"
+#include "MessageBoxCloser.h"
 #include "MessageRecorder.h"
 #include "SqlText.h"
 #include "TempDepot.h"
@@ -9,9 +10,11 @@
 #include "TovixApp.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -61,6 +64,9 @@ private Q_SLOTS:
     void enteringATelephoneFillsItIn_data() { AddStoreRows(); }
     void enteringATelephoneFillsItIn();
     void senderWithoutANameGetsNoTelephone();
+    void returningToTheWindowKeepsATypedTelephone_data();
+    void returningToTheWindowKeepsATypedTelephone();
+    void unreachableDatabaseWarnsOncePerEntry();
     void addRecordsEachCustomerOnce_data() { AddStoreRows(); }
     void addRecordsEachCustomerOnce();
     void addSkipsACustomerWithoutNameAndTelephone();
@@ -71,7 +77,7 @@ void TestWaybillLookup::typingAName()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     QVERIFY(depot.execute({insertClient("张三", "1"), insertClient("李四", "2"), insertClient("张小明", "3"),
-                           insertClient("老张", "4"), insertClient("O'Hara", "5")}));
+                           insertClient("老张", "4"), insertClient("O'Hara", "5"), insertClient("Zhang Wei", "6")}));
     MessageRecorder messages;
     CDocPrint dialog;
     dialog.show();
@@ -114,6 +120,14 @@ void TestWaybillLookup::typingAName()
     QCOMPARE(entries(receiver), QStringList{"O'Hara"});
     closeDropDown(receiver);
 
+    // Latin letters match without regard to case, on every store.
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
+    receiver->setEditText(QString());
+    QVERIFY(FocusControl(receiver));
+    TypeText(receiver, QStringLiteral("zhang"));
+    QCOMPARE(entries(receiver), QStringList{"Zhang Wei"});
+    closeDropDown(receiver);
+
     // No match: nothing to choose, the typed name stays.
     QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
     receiver->setEditText(QString());
@@ -130,7 +144,7 @@ void TestWaybillLookup::enteringATelephoneFillsItIn()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     QVERIFY(depot.execute({insertClient("张三", "111"), insertClient("张三", "222"), insertClient("张三丰", "333"),
-                           insertClient("", "999")}));
+                           insertClient("", "999"), insertClient("Li Na", "555")}));
     MessageRecorder messages;
     CDocPrint dialog;
     dialog.show();
@@ -149,6 +163,12 @@ void TestWaybillLookup::enteringATelephoneFillsItIn()
         QVERIFY(entries(phone).isEmpty());
         QVERIFY(phone->currentText() == QStringLiteral("111") || phone->currentText() == QStringLiteral("222"));
     }
+
+    // Latin letters of the name match without regard to case.
+    SetBoxText(&dialog, SenderBox, QStringLiteral("li na"));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, SenderPhoneBox)));
+    QCOMPARE(TextOf(&dialog, SenderPhoneBox), QStringLiteral("555"));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)));
 
     // The receiver's side looks up an empty name too.
     SetBoxText(&dialog, ReceiverBox, QString());
@@ -176,6 +196,79 @@ void TestWaybillLookup::senderWithoutANameGetsNoTelephone()
     SetBoxText(&dialog, SenderBox, QStringLiteral("新客户"));
     QVERIFY(FocusControl(phone));
     QCOMPARE(phone->currentText(), QStringLiteral("typed"));
+}
+
+void TestWaybillLookup::returningToTheWindowKeepsATypedTelephone_data()
+{
+    QTest::addColumn<bool>("messageBox");
+    QTest::newRow("another window was used") << false;
+    QTest::newRow("a message box was closed") << true;
+}
+
+void TestWaybillLookup::returningToTheWindowKeepsATypedTelephone()
+{
+    QFETCH(bool, messageBox);
+    TempDepot depot;
+    QVERIFY(depot.execute({insertClient("张三", "111")}));
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    SetBoxText(&dialog, ReceiverBox, QStringLiteral("张三"));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, ReceiverBox)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *phone = ControlOf<QComboBox>(&dialog, ReceiverPhoneBox);
+    QVERIFY(phone->hasFocus());
+    QCOMPARE(phone->currentText(), QStringLiteral("111"));
+
+    phone->lineEdit()->selectAll();
+    TypeText(phone, QStringLiteral("13999999999"));
+    if (messageBox) {
+        MessageBoxCloser closer;
+        ShowMessage(&dialog, QStringLiteral("另一件事"), QStringLiteral("提示："), MessageIcon::Information);
+        QCOMPARE(closer.texts(), QStringList{QStringLiteral("另一件事")});
+    } else {
+        QWidget other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!phone->hasFocus());
+        dialog.activateWindow();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(phone->hasFocus());
+    QCOMPARE(phone->currentText(), QStringLiteral("13999999999"));
+}
+
+void TestWaybillLookup::unreachableDatabaseWarnsOncePerEntry()
+{
+    TempDepot depot;
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QFile::rename(QStringLiteral("Data/Tovix.db"), QStringLiteral("Data/Moved.db")));
+    SetBoxText(&dialog, ReceiverBox, QStringLiteral("张三"));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, ReceiverBox)));
+
+    // The real message box: its closing hands the focus back to the field.
+    // Should the field ask again, the database returns after a few boxes so
+    // that the test ends.
+    MessageBoxCloser closer([](int boxes) {
+        if (boxes == 3)
+            QFile::rename(QStringLiteral("Data/Moved.db"), QStringLiteral("Data/Tovix.db"));
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(300);
+    QCOMPARE(closer.texts(), QStringList{QStringLiteral("SQLite 数据库配置错误，请联系开发商！")});
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *phone = ControlOf<QComboBox>(&dialog, ReceiverPhoneBox);
+    QVERIFY(phone->hasFocus());
+
+    // The window stays usable: typing goes into the field, Tab moves on.
+    TypeText(phone, QStringLiteral("138"));
+    QCOMPARE(phone->currentText(), QStringLiteral("138"));
+    QTest::keyClick(phone, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, AddressEdit));
+    QTest::qWait(100);
+    QCOMPARE(closer.texts().size(), 1);
 }
 
 void TestWaybillLookup::addRecordsEachCustomerOnce()

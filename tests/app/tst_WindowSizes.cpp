@@ -1,0 +1,193 @@
+#include "Chengheng.h"
+#include "ControlOf.h"
+#include "DocPrint.h"
+#include "Login.h"
+#include "MessageRecorder.h"
+#include "TempDepot.h"
+#include "TestMain.h"
+#include "TovixDlg.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTemporaryFile>
+#include <QTest>
+
+namespace {
+
+// An offscreen screen of logicalDpi. Below it, a baseDpi makes Qt draw the
+// windows scaled by logicalDpi / baseDpi, as for a display set to 150 %.
+QByteArray screenConfiguration(int logicalDpi, int baseDpi)
+{
+    return QStringLiteral(R"({"screens": [{"name": "Depot", "x": 0, "y": 0, "width": 2732, "height": 1536,
+                              "logicalDpi": %1, "logicalBaseDpi": %2, "dpr": 1}]})")
+        .arg(logicalDpi)
+        .arg(baseDpi)
+        .toUtf8();
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// The room a control leaves for its text.
+QRect textRoom(QWidget *control)
+{
+    QStyle *style = control->style();
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        // QLineEdit keeps a margin of one pixel above and below its text.
+        return style->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+            .marginsRemoved(edit->textMargins())
+            .adjusted(0, 1, 0, -1);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement contents = qobject_cast<QCheckBox *>(button) ? QStyle::SE_CheckBoxContents
+            : qobject_cast<QRadioButton *>(button)                           ? QStyle::SE_RadioButtonContents
+                                                                             : QStyle::SE_PushButtonContents;
+        return style->subElementRect(contents, &option, button);
+    }
+    return control->contentsRect();
+}
+
+QString shownText(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return withoutMnemonic(button->text());
+    // A field: the tallest glyphs it may show.
+    return QStringLiteral("国Wgjy|");
+}
+
+// Every label, button and field of window whose text does not fit the room
+// its control leaves, as "id or text: text size in room size".
+QStringList clippedTexts(QWidget *window)
+{
+    QStringList clipped;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool holdsText = qobject_cast<QLabel *>(control) || qobject_cast<QAbstractButton *>(control)
+            || qobject_cast<QLineEdit *>(control);
+        const QString text = shownText(control);
+        if (!holdsText || !control->isVisibleTo(window) || text.isEmpty())
+            continue;
+        const QRect ink = control->fontMetrics().tightBoundingRect(text);
+        const QRect room = textRoom(control);
+        const bool field = qobject_cast<QLineEdit *>(control);
+        if (ink.height() > room.height() || (!field && ink.width() > room.width())) {
+            const QString name = control->objectName().isEmpty() ? text : control->objectName();
+            clipped << QStringLiteral("%1: %2x%3 in %4x%5")
+                           .arg(name)
+                           .arg(ink.width())
+                           .arg(ink.height())
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+    }
+    return clipped;
+}
+
+void verifyNothingClipped(QWidget *window)
+{
+    const QStringList clipped = clippedTexts(window);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+} // namespace
+
+class TestWindowSizes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keepTheTemplateAtEveryDpi_data();
+    void keepTheTemplateAtEveryDpi();
+    void entryWindowFitsALaptopScreen();
+};
+
+void TestWindowSizes::keepTheTemplateAtEveryDpi_data()
+{
+    QTest::addColumn<int>("logicalDpi");
+    QTest::addColumn<int>("baseDpi");
+    QTest::addColumn<QSize>("entry");
+    QTest::addColumn<QSize>("mainClient");
+    QTest::newRow("96 dpi") << 96 << 96 << QSize(783, 578) << QSize(897, 648);
+    QTest::newRow("144 dpi") << 144 << 144 << QSize(1174, 890) << QSize(1282, 951);
+    // Qt draws a 144-dpi screen at 150 % and leaves the windows 96 dpi.
+    QTest::newRow("144 dpi scaled by 150 %") << 144 << 96 << QSize(783, 578) << QSize(897, 648);
+}
+
+void TestWindowSizes::keepTheTemplateAtEveryDpi()
+{
+    QFETCH(int, logicalDpi);
+    QFETCH(int, baseDpi);
+    QFETCH(QSize, entry);
+    QFETCH(QSize, mainClient);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal pixelRatio = qreal(logicalDpi) / baseDpi;
+    const bool onThisScreen = qFuzzyCompare(screen->devicePixelRatio(), pixelRatio)
+        && qRound(screen->logicalDotsPerInchY() * pixelRatio) == logicalDpi;
+    if (!onThisScreen) {
+        // The screen is set when the program starts: run this row in a
+        // program of its own on such a screen.
+        QTemporaryFile configuration;
+        QVERIFY(configuration.open());
+        configuration.write(screenConfiguration(logicalDpi, baseDpi));
+        configuration.close();
+        QProcess row;
+        row.setProcessChannelMode(QProcess::ForwardedChannels);
+        row.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + configuration.fileName(),
+                   QStringLiteral("keepTheTemplateAtEveryDpi:") + QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(row.waitForFinished(60000));
+        QCOMPARE(row.exitCode(), 0);
+        return;
+    }
+
+    TempDepot depot;
+    MessageRecorder messages;
+    CDocPrint entryWindow;
+    QCOMPARE(entryWindow.size(), entry);
+    verifyNothingClipped(&entryWindow);
+
+    CTovixDlg mainWindow;
+    QCOMPARE(mainWindow.centralWidget()->size(), mainClient);
+    verifyNothingClipped(&mainWindow);
+
+    CLogin login;
+    QTest::mouseClick(ControlOf<QPushButton>(&login, LoginForm::SettingsButton), Qt::LeftButton);
+    verifyNothingClipped(&login);
+    CChengheng about;
+    verifyNothingClipped(&about);
+}
+
+void TestWindowSizes::entryWindowFitsALaptopScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()) != 96)
+        QSKIP("a 1366 × 768 counter screen has 96 dpi");
+    TempDepot depot;
+    MessageRecorder messages;
+    CDocPrint entryWindow;
+    // 1366 × 768 at 96 dpi, less a 40-pixel taskbar and a 32-pixel title bar.
+    QVERIFY(entryWindow.width() <= 1366);
+    QVERIFY(entryWindow.height() + 32 <= 768 - 40);
+}
+
+TOVIX_TEST_MAIN(TestWindowSizes)
+#include "tst_WindowSizes.moc"
