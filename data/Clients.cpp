@@ -1,6 +1,7 @@
 #include "Clients.h"
 
 #include "DatabaseSession.h"
+#include "SqlLike.h"
 #include "SqlText.h"
 
 namespace {
@@ -35,16 +36,15 @@ void RecordClients(AdoConn &conn, const ClientEntry &receiver, const ClientEntry
 bool ClientNamesContaining(AdoConn &conn, const QString &text, QStringList *names)
 {
     DatabaseSession session(conn);
-    const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
-    const QString sql = QStringLiteral("select * from TX_Client where KHXM %1 %2")
-                            .arg(CaseBlindLike(session.Dialect()), SqlQuoted(pattern));
+    const QString sql = QStringLiteral("select * from TX_Client where ")
+        + ContainsCondition(session.Dialect(), QStringLiteral("KHXM"), text);
     return session.QueryColumn(sql, QStringLiteral("KHXM"), names);
 }
 
 bool ClientPhonesOf(AdoConn &conn, const QString &name, QStringList *phones)
 {
     DatabaseSession session(conn);
-    const QString sql = QStringLiteral("select KHDH from TX_Client where KHXM %1 %2")
-                            .arg(CaseBlindLike(session.Dialect()), SqlQuoted(name));
+    const QString sql = QStringLiteral("select KHDH from TX_Client where ")
+        + LikeCondition(session.Dialect(), QStringLiteral("KHXM"), name);
     return session.QueryColumn(sql, QStringLiteral("KHDH"), phones);
 }

@@ -137,11 +137,6 @@ void DatabaseSession::RollbackTransaction()
     m_Conn.m_Connection.RollbackTrans();
 }
 
-QString DatabaseSession::DriverName() const
-{
-    return m_Conn.m_Connection.Database().driverName();
-}
-
 bool QueryRows(AdoConn &conn, const QString &sql, const QStringList &columns, QList<QStringList> *rows)
 {
     return DatabaseSession(conn).QueryRows(sql, columns, rows);

@@ -65,9 +65,6 @@ public:
     bool CommitTransaction();
     void RollbackTransaction();
 
-    // The Qt driver of the store reached ("QSQLITE", "QPSQL", "QODBC").
-    QString DriverName() const;
-
 private:
     AdoConn &m_Conn;
     bool m_Open = false;

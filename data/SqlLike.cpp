@@ -2,17 +2,25 @@
 
 #include "SqlText.h"
 
-QString ContainsCondition(const QString &driverName, const QString &column, const QString &text)
+QString LikeCondition(SqlDialect dialect, const QString &column, const QString &pattern)
 {
-    const QString pattern = SqlQuoted(QLatin1Char('%') + text + QLatin1Char('%'));
-    if (driverName == QLatin1String("QPSQL"))
-        return QStringLiteral("%1 ILIKE %2 ESCAPE ''").arg(column, pattern);
-    if (driverName == QLatin1String("QODBC")) {
-        // SQL Server and Access read [...] as a character class.
-        QString literal = pattern;
+    QString literal = SqlQuoted(pattern);
+    switch (dialect) {
+    case SqlDialect::PostgreSQL:
+        return QStringLiteral("%1 ILIKE %2 ESCAPE ''").arg(column, literal);
+    case SqlDialect::SqlServer:
+    case SqlDialect::Access:
+        // Both read [...] as a character class.
         literal.replace(QLatin1Char('['), QLatin1String("[[]"));
-        return QStringLiteral("%1 like %2").arg(column, literal);
+        break;
+    case SqlDialect::SQLite:
+        // SQLite's like ignores the case of Latin letters and has no escape.
+        break;
     }
-    // SQLite's like ignores the case of Latin letters and has no escape.
-    return QStringLiteral("%1 like %2").arg(column, pattern);
+    return QStringLiteral("%1 like %2").arg(column, literal);
+}
+
+QString ContainsCondition(SqlDialect dialect, const QString &column, const QString &text)
+{
+    return LikeCondition(dialect, column, QLatin1Char('%') + text + QLatin1Char('%'));
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "SqlDialect.h"
+
 #include <QString>
 
-// The condition "column like '%text%'" written so that every store reads it
-// the same way: the text matches anywhere in the column, Latin letters match
-// in either case, % and _ in it are wildcards, and every other character
-// stands for itself (no backslash escape, no bracket classes). driverName
-// is the Qt driver of the store the condition is sent to.
-QString ContainsCondition(const QString &driverName, const QString &column, const QString &text);
+// The condition "column like 'pattern'" written so that every store reads it
+// the same way: Latin letters match in either case, % and _ in the pattern
+// are wildcards, and every other character stands for itself (no backslash
+// escape, no bracket classes).
+QString LikeCondition(SqlDialect dialect, const QString &column, const QString &pattern);
+
+// The same for a text that may stand anywhere in the column ('%text%').
+QString ContainsCondition(SqlDialect dialect, const QString &column, const QString &text);

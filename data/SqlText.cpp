@@ -94,11 +94,6 @@ QString WithNationalLiterals(const QString &sql)
     return result;
 }
 
-QString CaseBlindLike(SqlDialect dialect)
-{
-    return dialect == SqlDialect::PostgreSQL ? QStringLiteral("ilike") : QStringLiteral("like");
-}
-
 QString DayStart(const QDate &day)
 {
     return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");

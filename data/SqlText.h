@@ -46,10 +46,6 @@ QString SqlFormat(const char *form, std::initializer_list<SqlValue> values);
 // page are lost. Literals that already carry the N keep it.
 QString WithNationalLiterals(const QString &sql);
 
-// The LIKE that ignores the case of Latin letters on the store, so that
-// "zhang" finds "Zhang" everywhere: ILIKE on PostgreSQL, whose LIKE heeds
-// case; LIKE on Access, SQLite and SQL Server's usual collations.
-QString CaseBlindLike(SqlDialect dialect);
 
 // Bounds of a WDATE range covering whole days.
 QString DayStart(const QDate &day);

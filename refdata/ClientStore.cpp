@@ -11,7 +11,7 @@ bool SearchClients(AdoConn &conn, ClientSearch search, const QString &text, QLis
         return false;
     const QString column = search == ClientSearch::ByName ? QStringLiteral("KHXM") : QStringLiteral("KHDH");
     const QString sql =
-        QStringLiteral("SELECT * FROM TX_Client where ") + ContainsCondition(session.DriverName(), column, text);
+        QStringLiteral("SELECT * FROM TX_Client where ") + ContainsCondition(session.Dialect(), column, text);
     return session.QueryRows(sql, {QStringLiteral("ID"), QStringLiteral("KHXM"), QStringLiteral("KHDH"),
                                    QStringLiteral("KHDZ")},
                              rows);

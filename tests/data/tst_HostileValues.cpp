@@ -1,0 +1,152 @@
+#include "Accounts.h"
+#include "AdoConn.h"
+#include "Clients.h"
+#include "DatabaseSession.h"
+#include "MessageRecorder.h"
+#include "OrderRecord.h"
+#include "SqlText.h"
+#include "TempDepot.h"
+#include "TestMain.h"
+
+// Every statement form of the shared data functions, run with values a clerk
+// might type by accident or on purpose: each value comes back exactly (NUL
+// is dropped alike on every store, since PostgreSQL cannot hold it) and no
+// statement touches a row it does not mean to.
+
+namespace {
+
+const QList<std::pair<const char *, QString>> &hostileValues()
+{
+    static const QList<std::pair<const char *, QString>> values{
+        {"quote", QStringLiteral("O'Brien")},
+        {"always true", QStringLiteral("' or '1'='1")},
+        {"drop table", QStringLiteral("'); DROP TABLE TX_Order; --")},
+        {"backslash at the end", QStringLiteral("C:\\路径\\")},
+        {"backslash quote", QStringLiteral("\\'")},
+        {"wildcards", QStringLiteral("100%_折扣")},
+        {"NUL inside", QStringLiteral("甲") + QChar(0) + QStringLiteral("乙")},
+        {"emoji", QStringLiteral("📦包裹🚚")},
+        {"Plane-2 Han", QStringLiteral("𠀀𪚥")},
+        {"300 characters", QString(300, QChar(0x8D27))},
+    };
+    return values;
+}
+
+void addValueRows()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("value");
+    for (const char *store : {"SQLite", "PostgreSQL"}) {
+        for (const auto &[name, value] : hostileValues())
+            QTest::addRow("%s, %s", store, name) << QString::fromLatin1(store) << value;
+    }
+}
+
+QString withoutNul(QString text)
+{
+    return text.remove(QChar(0));
+}
+
+int rowCount(const QString &table)
+{
+    return int(DepotRows(QStringLiteral("SELECT ID FROM %1").arg(table), {QStringLiteral("ID")}).size());
+}
+
+} // namespace
+
+class TestHostileValues : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void waybillRoundTrips_data() { addValueRows(); }
+    void waybillRoundTrips();
+    void customerRoundTripsAndIsFoundAgain_data() { addValueRows(); }
+    void customerRoundTripsAndIsFoundAgain();
+    void accountCheckCannotBeTricked_data() { addValueRows(); }
+    void accountCheckCannotBeTricked();
+    void likeSearchesKeepTheirWildcards_data() { AddStoreRows(); }
+    void likeSearchesKeepTheirWildcards();
+};
+
+void TestHostileValues::waybillRoundTrips()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, value);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    OrderRecord entry;
+    for (int field = 0; field < OrderField::EntryCount; ++field)
+        entry << value;
+    AdoConn conn;
+    QVERIFY(ExecuteAll(conn, {OrderInsertSql(entry, value)}, Transaction::Together));
+
+    const QStringList columns = OrderColumns().mid(0, OrderField::SavedAt + 1);
+    const QList<QStringList> rows = DepotRows(QStringLiteral("SELECT * FROM TX_Order"), columns);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first(), QStringList(columns.size(), withoutNul(value)));
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestHostileValues::customerRoundTripsAndIsFoundAgain()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, value);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    AdoConn conn;
+    const ClientEntry customer{value, value, value};
+    RecordClients(conn, customer, customer);
+    RecordClients(conn, customer, customer);
+
+    const QList<QStringList> rows = DepotRows(QStringLiteral("SELECT * FROM TX_Client"),
+                                              {QStringLiteral("KHXM"), QStringLiteral("KHDH"), QStringLiteral("KHDZ")});
+    QCOMPARE(rows, (QList<QStringList>{QStringList(3, withoutNul(value))}));
+    QStringList phones;
+    QVERIFY(ClientPhonesOf(conn, value, &phones));
+    QCOMPARE(phones, QStringList{withoutNul(value)});
+    QStringList names;
+    QVERIFY(ClientNamesContaining(conn, value, &names));
+    QCOMPARE(names, QStringList{withoutNul(value)});
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestHostileValues::accountCheckCannotBeTricked()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, value);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(FindAccount(conn, QStringLiteral("admin"), value), AccountCheck::Wrong);
+    QCOMPARE(FindAccount(conn, value, value), AccountCheck::Wrong);
+
+    QVERIFY(depot.execute({SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')",
+                                     {value, value, value})}));
+    QCOMPARE(FindAccount(conn, value, value), AccountCheck::Found);
+    QCOMPARE(UserName(conn, value), withoutNul(value));
+    QCOMPARE(rowCount(QStringLiteral("TX_Admin")), 2);
+    QCOMPARE(messages.count(), 0);
+}
+
+void TestHostileValues::likeSearchesKeepTheirWildcards()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    AdoConn conn;
+    RecordClients(conn, {QStringLiteral("王五"), QStringLiteral("1"), QString()},
+                  {QStringLiteral("王小五"), QStringLiteral("2"), QString()});
+
+    QStringList found;
+    QVERIFY(ClientNamesContaining(conn, QStringLiteral("%"), &found));
+    QCOMPARE(found.size(), 2);
+    QVERIFY(ClientPhonesOf(conn, QStringLiteral("王_"), &found));
+    QCOMPARE(found, QStringList{QStringLiteral("1")});
+    QVERIFY(ClientPhonesOf(conn, QStringLiteral("王%五"), &found));
+    QCOMPARE(found.size(), 2);
+    QCOMPARE(messages.count(), 0);
+}
+
+TOVIX_TEST_MAIN(TestHostileValues)
+#include "tst_HostileValues.moc"
