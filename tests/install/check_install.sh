@@ -15,7 +15,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/tovix bin/tovix-setup share/applications/tovix.desktop \
             share/icons/hicolor/scalable/apps/tovix.svg share/icons/hicolor/48x48/apps/tovix.png \
-            share/icons/hicolor/256x256/apps/tovix.png; do
+            share/icons/hicolor/256x256/apps/tovix.png share/tovix/templates/Listtemplate.xltx \
+            share/tovix/templates/Taketemplate.xltx; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 desktop-file-validate "$prefix/share/applications/tovix.desktop" || fail "the menu entry is not valid"
@@ -42,7 +43,8 @@ wait_window() {
   return 1
 }
 notice=$(wait_window "提示") || fail "no first-start message"
-[ -f "$work/depot/Config.dat" ] && [ -f "$work/depot/Data/Tovix.db" ] || fail "the depot was not made"
+[ -f "$work/depot/Config.dat" ] && [ -f "$work/depot/Data/Tovix.db" ] \
+  && [ -f "$work/depot/Template/Listtemplate.xltx" ] || fail "the depot was not made whole"
 xdotool windowfocus --sync "$notice" key Return
 wait_window "用户登陆" >/dev/null || fail "no login window after the first-start message"
 echo "installed program starts on a new depot: ok"

@@ -17,7 +17,8 @@ for needed in libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc fonts-noto-cjk q
 done
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/tovix ./usr/bin/tovix-setup ./usr/share/applications/tovix.desktop \
-            ./usr/share/icons/hicolor/scalable/apps/tovix.svg ./usr/share/icons/hicolor/48x48/apps/tovix.png; do
+            ./usr/share/icons/hicolor/scalable/apps/tovix.svg ./usr/share/icons/hicolor/48x48/apps/tovix.png \
+            ./usr/share/tovix/templates/Listtemplate.xltx ./usr/share/tovix/templates/Taketemplate.xltx; do
   grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
 done
 echo "package $(basename "$deb"): ok"
