@@ -1,6 +1,9 @@
 #include "StressDriver.h"
 
 #include "AdoConn.h"
+#include "GoodsListQuery.h"
+#include "PickupQuery.h"
+#include "StoredWaybills.h"
 #include "DatabaseSession.h"
 #include "SqlText.h"
 #include "StressLog.h"
@@ -33,29 +36,18 @@ int RunWriter(const QString &run, int worker, int saves, const QString &logPath)
 
 int RunReader(int seconds)
 {
-    const QString from = DayStart(QDate::currentDate().addDays(-31));
-    const QString to = DayEnd(QDate::currentDate());
-    const QString destination = QStringLiteral("张三");
-    const QStringList queries{
-        SqlFormat("select SHR,GGMC,BH,JS,YF,FKFS,DS,DF,BZ from TX_Order where FW='%s' and WDATE between '%s' and '%s'",
-                  {destination, from, to}),
-        SqlFormat("select ID,SHR,GGMC,BH,JS,YF,FKFS,DS,DF,BZ from TX_Order where FW='%s' and WDATE between '%s' and "
-                  "'%s'",
-                  {destination, from, to}),
-        SqlFormat("select ID,SHR,SHRDH,GGMC,BH,JS,YF,YF1,FKFS,DS,DS1,DF,DF1,BZ,ONOFF from TX_Order where FW='%s' and "
-                  "ONOFF='%s' and WDATE between '%s' and '%s'",
-                  {destination, QStringLiteral("未取货"), from, to}),
-    };
+    const QDate first = QDate::currentDate().addDays(-31);
+    const QDate last = QDate::currentDate();
+    const QString destination = QStringLiteral("张三"); // one of the values the writers send
     AdoConn conn;
     int failed = 0;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < seconds * 1000LL) {
-        for (const QString &sql : queries) {
-            QList<QStringList> rows;
-            if (!QueryRows(conn, sql, {QStringLiteral("BH")}, &rows))
-                ++failed;
-        }
+        QList<QStringList> rows;
+        failed += QueryGoodsList(conn, destination, first, last, &rows) ? 0 : 1;
+        failed += FindStoredWaybills(conn, {destination, first, last}, &rows) ? 0 : 1;
+        failed += QueryPickupList(conn, {destination, {}, {}, QStringLiteral("未取货"), first, last}, &rows) ? 0 : 1;
     }
     return failed;
 }

@@ -7,7 +7,7 @@
 // "W<run>.<worker>-<n>". Returns the number of failed saves.
 int RunWriter(const QString &run, int worker, int saves, const QString &logPath);
 
-// One reading process: runs the result windows' queries (goods list,
+// One reading process: runs the result windows' own queries (goods list,
 // maintenance, pickup) in a loop for the given time. Returns the number of
 // failed queries.
 int RunReader(int seconds);

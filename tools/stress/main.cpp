@@ -11,7 +11,12 @@
 //   tovix-stress read --seconds T
 //   tovix-stress check --run TAG --logs DIR
 //   tovix-stress integrity      SQLite's integrity check of the database
+//   tovix-stress backup         the file backup of the window 数据备份 (SQLite);
+//       prints the backup's path
 
+#include "AdoConn.h"
+#include "ConfigFile.h"
+#include "DatabaseBackup.h"
 #include "StressCheck.h"
 #include "StressDriver.h"
 
@@ -102,6 +107,20 @@ int run(const QCommandLineParser &parser)
     return check(tag, logDir);
 }
 
+// The file backup the window makes, of the depot's SQLite database.
+int backUp()
+{
+    AdoConn conn;
+    const BackupResult result =
+        BackupToFile(conn, QString::fromLatin1(ConfigFile::TypeSQLite), QDateTime::currentDateTime());
+    if (!result.done) {
+        out() << "backup failed: " << result.error << "\n";
+        return 1;
+    }
+    out() << result.filePath << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -142,5 +161,7 @@ int main(int argc, char *argv[])
         out() << "integrity_check: " << verdict << "\n";
         return intact ? 0 : 1;
     }
+    if (command == QLatin1String("backup"))
+        return backUp();
     parser.showHelp(2);
 }
