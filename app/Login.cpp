@@ -4,6 +4,7 @@
 #include "ConfigFile.h"
 #include "ConnectionSettings.h"
 #include "EnterMovesFocus.h"
+#include "Gbk.h"
 #include "MessageSeam.h"
 #include "WindowSetup.h"
 
@@ -111,6 +112,25 @@ void CLogin::OnServerType()
     LoadSettings(false);
 }
 
+// Config.dat is GBK text: a character it cannot hold would come back as
+// another one, and the connection would fail for no visible reason.
+bool CLogin::settingsFitConfigFile()
+{
+    const QList<std::pair<QLineEdit *, QString>> fields{{m_Form.server, QStringLiteral("服务器地址")},
+                                                        {m_Form.database, QStringLiteral("默认数据库")},
+                                                        {m_Form.user, QStringLiteral("数据库用户")},
+                                                        {m_Form.serverPassword, QStringLiteral("数据库密码")}};
+    for (const auto &[field, name] : fields) {
+        if (!FitsGbk(field->text())) {
+            ShowMessage(this, QStringLiteral("%1中有配置文件无法保存的字符，参数未保存！").arg(name), Title,
+                        MessageIcon::Error);
+            field->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 QString CLogin::selectedType() const
 {
     using namespace ConfigFile;
@@ -128,7 +148,7 @@ QString CLogin::selectedType() const
 void CLogin::OnSaveSettings()
 {
     const QString type = selectedType();
-    if (type.isEmpty())
+    if (type.isEmpty() || !settingsFitConfigFile())
         return;
     const bool saved = ConnectionSettings::IsServerType(type)
         ? ConnectionSettings::SaveServer(type, {m_Form.server->text(), m_Form.database->text(), m_Form.user->text()},

@@ -30,6 +30,7 @@ private:
     void OnLocalType();
     void OnServerType();
     void OnSaveSettings();
+    bool settingsFitConfigFile();
     void OnLogin();
     QString selectedType() const;
     void setServerFieldsEnabled(bool enabled);

@@ -3,6 +3,7 @@
 #include "AdoConnection.h"
 #include "ConfigFile.h"
 #include "DatabaseSession.h"
+#include "Gbk.h"
 #include "PasswordScrambler.h"
 
 #include <QDir>
@@ -147,6 +148,13 @@ bool InitPostgreSQLDepot(const QString &dir, const ServerSettings &server, QStri
     if (QFileInfo::exists(configPath(dir))) {
         *error = QStringLiteral("%1 already exists; the depot is left as it is.").arg(configPath(dir));
         return false;
+    }
+    for (const QString &value : {server.host, server.port, server.database, server.user, server.password}) {
+        if (!FitsGbk(value)) {
+            *error = QStringLiteral("\"%1\" holds a character Config.dat (GBK) cannot keep; nothing was made.")
+                         .arg(value);
+            return false;
+        }
     }
     {
         CAdoConnection connection;

@@ -9,6 +9,13 @@ QByteArray ToGbk(const QString &text)
     return encoder.encode(text);
 }
 
+bool FitsGbk(const QString &text)
+{
+    QStringEncoder encoder("GBK");
+    const QByteArray bytes = encoder.encode(text);
+    return !encoder.hasError() && FromGbk(bytes) == text;
+}
+
 QString FromGbk(const QByteArray &bytes)
 {
     QStringDecoder decoder("GBK");

@@ -8,6 +8,10 @@
 QByteArray ToGbk(const QString &text);
 QString FromGbk(const QByteArray &bytes);
 
+// Whether every character of text has a GBK encoding, so that it can be
+// stored where bytes count and read back the same.
+bool FitsGbk(const QString &text);
+
 // The longest leading part of text whose GBK form fits in maxBytes, cut
 // between characters, never inside a double-byte character.
 QString LeftGbkBytes(const QString &text, int maxBytes);

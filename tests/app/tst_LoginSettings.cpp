@@ -90,6 +90,8 @@ private Q_SLOTS:
     void savesNothingWithoutAType();
     void savesEveryKeyInOneReplacement();
     void reportsAnUnwritableFile();
+    void refusesTextsTheFileCannotHold_data();
+    void refusesTextsTheFileCannotHold();
 
 private:
     void writeConfig(const QString &type);
@@ -294,6 +296,39 @@ void TestLoginSettings::reportsAnUnwritableFile()
     QCOMPARE(messages.count(), 1);
     QVERIFY(messages.last().text != QStringLiteral("参数修改成功..."));
     QCOMPARE(messages.last().icon, MessageIcon::Error);
+}
+
+void TestLoginSettings::refusesTextsTheFileCannotHold_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("emoji in the server address") << int(ServerEdit) << QStringLiteral("db📦.local");
+    QTest::newRow("Plane-2 Han in the database") << int(DatabaseEdit) << QStringLiteral("TOVIX𠀀");
+    QTest::newRow("Hangul in the user") << int(UserEdit) << QStringLiteral("사용자");
+    QTest::newRow("emoji in the password") << int(ServerPasswordEdit) << QStringLiteral("pw🔑");
+}
+
+void TestLoginSettings::refusesTextsTheFileCannotHold()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    writeConfig(QStringLiteral("SQL Server"));
+    QFile file(QStringLiteral("Config.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    CLogin login;
+    openPanel(login);
+    ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
+    ControlOf<QLineEdit>(&login, field)->setText(text);
+    MessageRecorder messages;
+    QTest::mouseClick(ControlOf<QPushButton>(&login, SaveButton), Qt::LeftButton);
+
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    QVERIFY(messages.last().text.contains(QStringLiteral("参数未保存")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 TOVIX_TEST_MAIN(TestLoginSettings)

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void explainsItself();
     void makesAnEmbeddedDepot();
     void refusesAnExistingDepot();
+    void refusesSettingsGbkCannotKeep();
     void makesAPostgreSQLDepot();
     void addsMissingTemplatesToAnOlderDepot();
 };
@@ -93,6 +94,17 @@ void TestDepotSetup::makesAnEmbeddedDepot()
     QCOMPARE(IniFile::ReadString(config, QStringLiteral("SQLite"), QStringLiteral("Path")),
              QStringLiteral("Data/Tovix.db"));
     QCOMPARE(corpRows(depot), 1);
+}
+
+void TestDepotSetup::refusesSettingsGbkCannotKeep()
+{
+    QTemporaryDir dir;
+    const Run run = runSetup({QStringLiteral("init"), dir.path(), QStringLiteral("--postgresql"),
+                              QStringLiteral("--database"), QStringLiteral("仓库📦"), QStringLiteral("--user"),
+                              QStringLiteral("tovix"), QStringLiteral("--password"), QStringLiteral("x")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.output.contains(QStringLiteral("GBK")), qPrintable(run.output));
+    QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 void TestDepotSetup::refusesAnExistingDepot()
