@@ -1,5 +1,6 @@
 #include "GoodsListForm.h"
 
+#include "DatePicker.h"
 #include "DialogBuilder.h"
 #include "ListCtrlCn.h"
 #include "LookupBox.h"
@@ -31,8 +32,7 @@ constexpr ListColumnSpec Columns[] = {
 
 QDateEdit *dayPicker(DialogBuilder &b, int id, int x)
 {
-    auto *picker = b.place(new QDateEdit(QDate::currentDate()), id, x, 9, 62, 15);
-    picker->setCalendarPopup(true);
+    auto *picker = b.place(new DatePicker, id, x, 9, 62, 15);
     picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     return picker;
 }

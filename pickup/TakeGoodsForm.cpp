@@ -1,5 +1,6 @@
 #include "TakeGoodsForm.h"
 
+#include "DatePicker.h"
 #include "DialogBuilder.h"
 #include "ListCtrlCn.h"
 #include "LookupBox.h"
@@ -49,8 +50,7 @@ QComboBox *lookupBox(DialogBuilder &b, int id, int x, int y, int w)
 
 QDateEdit *datePicker(DialogBuilder &b, int id, int x)
 {
-    auto *picker = b.place(new QDateEdit(QDate::currentDate()), id, x, 9, 55, 15);
-    picker->setCalendarPopup(true);
+    auto *picker = b.place(new DatePicker, id, x, 9, 55, 15);
     picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     return picker;
 }
