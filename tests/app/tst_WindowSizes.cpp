@@ -5,6 +5,19 @@
 #include "MessageRecorder.h"
 #include "TempDepot.h"
 #include "TestMain.h"
+#include "TakeGoods.h"
+#include "Take.h"
+#include "Spec.h"
+#include "Site.h"
+#include "Restore.h"
+#include "PrintSetup.h"
+#include "Pay.h"
+#include "GoodsList.h"
+#include "DocManage.h"
+#include "Corp.h"
+#include "Client.h"
+#include "Backup.h"
+#include "Admin.h"
 #include "TovixDlg.h"
 
 #include <QAbstractButton>
@@ -21,6 +34,9 @@
 #include <QStyleOptionFrame>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -86,8 +102,13 @@ QStringList clippedTexts(QWidget *window)
         const QString text = shownText(control);
         if (!holdsText || !control->isVisibleTo(window) || text.isEmpty())
             continue;
-        const QRect ink = control->fontMetrics().tightBoundingRect(text);
         const QRect room = textRoom(control);
+        const auto *label = qobject_cast<QLabel *>(control);
+        // A label of several lines, or one that wraps, is measured as it is laid out.
+        const QRect ink = label && (label->wordWrap() || text.contains(QLatin1Char('\n')))
+            ? control->fontMetrics().boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX),
+                                                  label->wordWrap() ? Qt::TextWordWrap : 0, text)
+            : control->fontMetrics().tightBoundingRect(text);
         const bool field = qobject_cast<QLineEdit *>(control);
         if (ink.height() > room.height() || (!field && ink.width() > room.width())) {
             const QString name = control->objectName().isEmpty() ? text : control->objectName();
@@ -118,6 +139,7 @@ private Q_SLOTS:
     void keepTheTemplateAtEveryDpi_data();
     void keepTheTemplateAtEveryDpi();
     void entryWindowFitsALaptopScreen();
+    void noWindowClipsItsTexts();
 };
 
 void TestWindowSizes::keepTheTemplateAtEveryDpi_data()
@@ -187,6 +209,24 @@ void TestWindowSizes::entryWindowFitsALaptopScreen()
     // 1366 × 768 at 96 dpi, less a 40-pixel taskbar and a 32-pixel title bar.
     QVERIFY(entryWindow.width() <= 1366);
     QVERIFY(entryWindow.height() + 32 <= 768 - 40);
+}
+
+void TestWindowSizes::noWindowClipsItsTexts()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    const QList<std::function<QDialog *()>> windows{
+        [] { return new CDocManage; }, [] { return new CGoodsList; }, [] { return new CTakeGoods; },
+        [] { return new CSite; },      [] { return new CSpec; },      [] { return new CPay; },
+        [] { return new CTake; },      [] { return new CClient; },    [] { return new CAdmin; },
+        [] { return new CCorp; },      [] { return new CBackup; },    [] { return new CRestore; },
+        [] { return new CPrintSetup; },
+    };
+    for (const auto &make : windows) {
+        const std::unique_ptr<QDialog> window(make());
+        QVERIFY2(clippedTexts(window.get()).isEmpty(),
+                 qPrintable(window->windowTitle() + QStringLiteral(": ") + clippedTexts(window.get()).join(QStringLiteral("; "))));
+    }
 }
 
 TOVIX_TEST_MAIN(TestWindowSizes)
