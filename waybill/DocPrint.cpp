@@ -262,6 +262,8 @@ void CDocPrint::OnAddToList()
     AddClients();
     clearGoodsPart();
     m_Form.receiver->setFocus();
+    // The next waybill's receiver is typed over the kept one.
+    m_Form.receiver->lineEdit()->selectAll();
 }
 
 void CDocPrint::clearGoodsPart()

@@ -294,6 +294,7 @@ void TestWaybillEntry::addCopiesTheFormAndClearsTheGoods()
         QCOMPARE(TextOf(&dialog, id), text);
     QCOMPARE(ControlOf<QDateEdit>(&dialog, DateEdit)->date(), QDate(2026, 3, 9));
     QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, ReceiverBox)->hasFocus(); }));
+    QCOMPARE(ControlOf<QComboBox>(&dialog, ReceiverBox)->lineEdit()->selectedText(), QStringLiteral("张收"));
 }
 
 void TestWaybillEntry::addHonoursTheSingleRecordLimit_data()
