@@ -34,14 +34,7 @@ export DISPLAY=$display
 mkdir "$work/elsewhere"
 # On the display, even where the tests run offscreen.
 (cd "$work/elsewhere" && QT_QPA_PLATFORM=xcb TOVIX_DEPOT="$work/depot" exec "$prefix/bin/tovix") >/dev/null 2>&1 &
-wait_window() {
-  local i
-  for ((i = 0; i < 240; i++)); do
-    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 && return 0
-    sleep 0.25
-  done
-  return 1
-}
+source "$(dirname "$0")/wait_window.sh"
 notice=$(wait_window "提示") || fail "no first-start message"
 [ -f "$work/depot/Config.dat" ] && [ -f "$work/depot/Data/Tovix.db" ] \
   && [ -f "$work/depot/Template/Listtemplate.xltx" ] || fail "the depot was not made whole"
