@@ -120,7 +120,9 @@ void TakeGoodsForm::buildEditGroup(DialogBuilder &b)
     advancedReceived = groupField(b, QStringLiteral("实际垫付："), 150, AdvancedReceivedEdit, 194, y2, AmountWidth,
                                   AdvancedReceivedLabel);
     state = groupField(b, QStringLiteral("是否取货："), 279, StateEdit, 324, y2, 35, StateLabel);
-    statePicker = lookupBox(b, StatePickerBox, 360, y2, 37);
+    // 42 units wide, not the template's 37, so that a state of three characters
+    // shows whole beside the drop-down arrow; the remark label still starts clear of it.
+    statePicker = lookupBox(b, StatePickerBox, 360, y2, 42);
     remarks = groupField(b, QStringLiteral("备注信息："), 407, RemarksEdit, 452, y2, 201, RemarksLabel);
 }
 

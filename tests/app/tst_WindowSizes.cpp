@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTemporaryFile>
 #include <QTest>
@@ -91,6 +92,37 @@ QString shownText(QWidget *control)
     return QStringLiteral("国Wgjy|");
 }
 
+// The room a drop-down box leaves for the text of its choice.
+int choiceRoom(QComboBox *box)
+{
+    // QLineEdit keeps two pixels on either side of its text.
+    constexpr int lineEditMargins = 2 * 2;
+    if (box->lineEdit())
+        return box->lineEdit()->contentsRect().width() - lineEditMargins;
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+}
+
+// Every choice a drop-down box of window offers that its box cannot show
+// whole, as "id: text width in room width". A clerk reads the chosen value in
+// the box, so the values a new depot offers must fit.
+QStringList clippedChoices(QWidget *window)
+{
+    QStringList clipped;
+    for (QComboBox *box : window->findChildren<QComboBox *>()) {
+        if (!box->isVisibleTo(window))
+            continue;
+        const int room = choiceRoom(box);
+        for (int index = 0; index < box->count(); ++index) {
+            const int width = box->fontMetrics().horizontalAdvance(box->itemText(index));
+            if (width > room)
+                clipped << QStringLiteral("%1: %2 %3 in %4").arg(box->objectName(), box->itemText(index)).arg(width).arg(room);
+        }
+    }
+    return clipped;
+}
+
 // Every label, button and field of window whose text does not fit the room
 // its control leaves, as "id or text: text size in room size".
 QStringList clippedTexts(QWidget *window)
@@ -120,7 +152,7 @@ QStringList clippedTexts(QWidget *window)
                            .arg(room.height());
         }
     }
-    return clipped;
+    return clipped + clippedChoices(window);
 }
 
 void verifyNothingClipped(QWidget *window)

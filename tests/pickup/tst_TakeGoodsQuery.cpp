@@ -87,14 +87,15 @@ void TestTakeGoodsQuery::standsAsItsTemplate()
     CTakeGoods dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("提货管理"));
     // Drop-down boxes stand as high as an edit field; their template height
-    // includes the open list.
+    // includes the open list. The state picker 1148 is five units wider than
+    // its template, so that its states show whole.
     QVERIFY(VerifyTemplate(&dialog, {
         {1077, 47, 9, 55, 15},    {1078, 123, 9, 55, 15},   {1019, 207, 10, 41, 14},  {1142, 297, 9, 54, 14},
         {1006, 381, 9, 54, 14},   {1145, 484, 10, 75, 14},  {1074, 567, 7, 39, 18},   {1094, 614, 7, 51, 18},
         {1061, 7, 28, 658, 233},  {1138, 64, 281, 73, 14},  {1139, 193, 281, 73, 14}, {1023, 324, 281, 73, 14},
         {1140, 451, 281, 73, 14}, {1141, 580, 281, 73, 14}, {1126, 20, 308, 41, 8},   {1133, 64, 305, 73, 14},
         {1128, 150, 308, 41, 8},  {1134, 194, 305, 73, 14}, {1060, 279, 308, 41, 8},  {1127, 324, 305, 35, 14},
-        {1148, 360, 305, 37, 14}, {1059, 407, 308, 41, 8},  {1029, 452, 305, 201, 14}, {1118, 20, 327, 296, 8},
+        {1148, 360, 305, 42, 14}, {1059, 407, 308, 41, 8},  {1029, 452, 305, 201, 14}, {1118, 20, 327, 296, 8},
         {1119, 20, 339, 296, 8},  {1147, 485, 329, 73, 18}, {1075, 580, 329, 73, 18},
     }));
     CListCtrlCn *list = ResultListOf(&dialog);
