@@ -1,5 +1,6 @@
 #include "DialogBuilder.h"
 
+#include "DialogButton.h"
 #include "DialogFont.h"
 
 #include <QCheckBox>
@@ -8,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 DialogBuilder::DialogBuilder(QWidget *dialog, int pointSize, int width, int height)
@@ -46,9 +46,7 @@ QLineEdit *DialogBuilder::passwordEdit(int id, int x, int y, int w, int h)
 
 QPushButton *DialogBuilder::button(int id, const QString &text, int x, int y, int w, int h)
 {
-    auto *button = place(new QPushButton(text), id, x, y, w, h);
-    button->setAutoDefault(false);
-    return button;
+    return place(new DialogButton(text), id, x, y, w, h);
 }
 
 QRadioButton *DialogBuilder::radio(int id, const QString &text, int x, int y, int w, int h)

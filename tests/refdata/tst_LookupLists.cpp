@@ -1,3 +1,4 @@
+#include "ControlInput.h"
 #include "ControlOf.h"
 #include "DialogTemplate.h"
 #include "LookupListForm.h"
@@ -10,6 +11,7 @@
 #include "TempDepot.h"
 #include "TestMain.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -109,6 +111,7 @@ private Q_SLOTS:
     void failingStatementIsNoSuccess_data() { AddStoreRows(); }
     void failingStatementIsNoSuccess();
     void enterAddsOnlyWithADefaultButton();
+    void enterPressesTheFocusedButton();
 };
 
 void TestLookupLists::buildsEachTemplate_data()
@@ -306,6 +309,20 @@ void TestLookupLists::enterAddsOnlyWithADefaultButton()
     QTest::keyClick(siteBox, Qt::Key_Return);
     QCOMPARE(messages.count(), 0);
     QVERIFY(!storedValues(Members[0]).contains(QStringLiteral("深圳")));
+}
+
+void TestLookupLists::enterPressesTheFocusedButton()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    CSite site;
+    ControlOf<QComboBox>(&site, SiteBox)->setEditText(QStringLiteral("深圳"));
+    site.show();
+    QVERIFY(QTest::qWaitForWindowActive(&site));
+    QVERIFY(FocusControl(ControlOf<QWidget>(&site, LookupListForm::AddButton)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(messages.texts(), QStringList{Added});
+    QVERIFY(storedValues(Members[0]).contains(QStringLiteral("深圳")));
 }
 
 TOVIX_TEST_MAIN(TestLookupLists)
