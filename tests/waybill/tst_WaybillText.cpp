@@ -55,24 +55,46 @@ void TestWaybillText::formatsAmounts_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("formatted");
 
-    QTest::newRow("letters") << "abc" << "0.00";
     QTest::newRow("empty") << "" << "0.00";
+    QTest::newRow("blanks only") << "  " << "0.00";
+    QTest::newRow("whole") << "12" << "12.00";
     QTest::newRow("one decimal") << "12.5" << "12.50";
-    QTest::newRow("unit after the number") << QStringLiteral("7元") << "7.00";
     QTest::newRow("already formatted") << "0.00" << "0.00";
     QTest::newRow("rounded half up") << "3.456" << "3.46";
-    QTest::newRow("leading blanks") << "  \t8" << "8.00";
-    QTest::newRow("sign") << "-5" << "-5.00";
-    QTest::newRow("plus sign") << "+2.5" << "2.50";
     QTest::newRow("point first") << ".5" << "0.50";
     QTest::newRow("point last") << "5." << "5.00";
-    QTest::newRow("lone point") << "." << "0.00";
-    QTest::newRow("lone sign") << "-" << "0.00";
-    QTest::newRow("exponent") << "1e3" << "1000.00";
-    QTest::newRow("incomplete exponent") << "2e" << "2.00";
-    QTest::newRow("thousands separator ends the number") << "1,234.5" << "1.00";
-    QTest::newRow("text before the number") << QStringLiteral("约50") << "0.00";
-    QTest::newRow("overflow") << "1e999" << "0.00";
+    QTest::newRow("blanks around") << " \t8 " << "8.00";
+    QTest::newRow("ideographic blanks") << QStringLiteral("\u3000" "8\u3000") << "8.00";
+    QTest::newRow("sign") << "-5" << "-5.00";
+    QTest::newRow("plus sign") << "+2.5" << "2.50";
+    QTest::newRow("minus zero") << "-0" << "0.00";
+    QTest::newRow("thousands") << "1,500" << "1500.00";
+    QTest::newRow("thousands and decimals") << "1,234,567.5" << "1234567.50";
+    QTest::newRow("full-width comma") << QStringLiteral("1，500") << "1500.00";
+    QTest::newRow("full-width digits") << QStringLiteral("２００") << "200.00";
+    QTest::newRow("full-width point") << QStringLiteral("１２．５") << "12.50";
+    QTest::newRow("ideographic full stop") << QStringLiteral("12。5") << "12.50";
+    QTest::newRow("full-width minus") << QStringLiteral("－３") << "-3.00";
+    QTest::newRow("yen sign") << QStringLiteral("¥80") << "80.00";
+    QTest::newRow("full-width yen sign") << QStringLiteral("￥ 1,500") << "1500.00";
+    QTest::newRow("yuan after") << QStringLiteral("7元") << "7.00";
+    QTest::newRow("both marks") << QStringLiteral("￥２００元") << "200.00";
+    QTest::newRow("twelve digits") << "999999999999" << "999999999999.00";
+    // What does not read stays as typed, for the clerk to correct.
+    QTest::newRow("letters") << "abc" << "abc";
+    QTest::newRow("thousand as a word") << QStringLiteral("2千") << QStringLiteral("2千");
+    QTest::newRow("comma as a decimal point") << "1,50" << "1,50";
+    QTest::newRow("group of four") << "1,5000" << "1,5000";
+    QTest::newRow("comma first") << ",500" << ",500";
+    QTest::newRow("blank inside") << "1 500" << "1 500";
+    QTest::newRow("two points") << "1.2.3" << "1.2.3";
+    QTest::newRow("lone point") << "." << ".";
+    QTest::newRow("lone sign") << "-" << "-";
+    QTest::newRow("exponent") << "1e3" << "1e3";
+    QTest::newRow("text before the number") << QStringLiteral("约50") << QStringLiteral("约50");
+    QTest::newRow("text after the number") << "50kg" << "50kg";
+    QTest::newRow("yuan before") << QStringLiteral("元7") << QStringLiteral("元7");
+    QTest::newRow("thirteen digits") << "1000000000000" << "1000000000000";
 }
 
 void TestWaybillText::formatsAmounts()
@@ -80,6 +102,12 @@ void TestWaybillText::formatsAmounts()
     QFETCH(QString, text);
     QFETCH(QString, formatted);
     QCOMPARE(FormatAmount(text), formatted);
+    // Of the rows, only the formatted "0.00" reads and stays as it is.
+    const bool reads = formatted != text || text == NoAmount;
+    QCOMPARE(ReadAmount(text).has_value(), reads);
+    QCOMPARE(AmountProblem(QStringLiteral("运费"), text).isEmpty(), reads);
+    if (!reads)
+        QVERIFY(AmountProblem(QStringLiteral("运费"), text).startsWith(QStringLiteral("运费“") + text));
 }
 
 TOVIX_TEST_MAIN(TestWaybillText)
