@@ -7,6 +7,7 @@
 #include "WindowSetup.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -171,4 +172,17 @@ void CListCtrlCn::mouseDoubleClickEvent(QMouseEvent *event)
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         Q_EMIT ItemDoubleClicked(rowAtEvent(event));
+}
+
+void CListCtrlCn::keyReleaseEvent(QKeyEvent *event)
+{
+    QTableView::keyReleaseEvent(event);
+    static const QList<int> movingKeys{Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
+                                       Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
+    const int row = currentIndex().row();
+    // Held down, a key moves through many rows; the one it stops on counts.
+    if (event->isAutoRepeat() || !movingKeys.contains(event->key()) || row < 0)
+        return;
+    selectRow(row);
+    Q_EMIT ItemChosenByKey(row);
 }

@@ -59,11 +59,15 @@ Q_SIGNALS:
     void ItemClicked(int row);
     void ItemDoubleClicked(int row);
     void ItemRightClicked(int row, const QPoint &globalPos);
+    // The clerk moved to the row with the arrow, page, Home or End keys, or
+    // pressed Space on it; the row is selected.
+    void ItemChosenByKey(int row);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     int rowAtEvent(const QMouseEvent *event) const;

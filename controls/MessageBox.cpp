@@ -22,9 +22,11 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 
 MessageAnswer ShowMessageBox(const MessageRequest &request)
 {
-    const bool yesNo = request.buttons == MessageButtons::YesNo;
+    const bool yesNo = request.buttons != MessageButtons::Ok;
     QMessageBox box(boxIcon(request.icon), request.title, request.text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, request.owner);
+    if (request.buttons == MessageButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     // The window the clerk worked in gets the focus back when the box closes,
     // also when the box has no owner.
     const QPointer<QWidget> active = QApplication::activeWindow();

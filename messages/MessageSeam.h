@@ -12,7 +12,8 @@ class QWidget;
 
 // NoIcon: a plain OK box (MB_OK alone).
 enum class MessageIcon { Information, Warning, Error, Question, NoIcon };
-enum class MessageButtons { Ok, YesNo };
+// YesNoDefaultNo: a question whose safe answer is No, which has the focus.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Yes, No };
 
 struct MessageRequest {

@@ -2,6 +2,7 @@
 
 #include "AmountText.h"
 #include "ExportListToTemplate.h"
+#include "FieldCheck.h"
 #include "ListCtrlCn.h"
 #include "OrderById.h"
 #include "LookupBox.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,13 +31,6 @@ const QString NothingWritten = QStringLiteral("没有修改任何数据：这张
 // folder, list row 0 on sheet row 3, list columns 0 to 13 (all but the ID).
 constexpr int FirstSheetRow = 3;
 constexpr int ExportedColumns = 14;
-
-bool movesToARow(const QKeyEvent &key)
-{
-    static const QList<int> keys{Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
-                                 Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Space};
-    return !key.isAutoRepeat() && keys.contains(key.key());
-}
 
 } // namespace
 
@@ -75,15 +68,16 @@ void CTakeGoods::connectControls()
 {
     connect(m_Form.queryButton, &QPushButton::clicked, this, &CTakeGoods::OnQuery);
     connect(m_Form.list, &CListCtrlCn::ItemClicked, this, &CTakeGoods::OnClickList);
+    // A clerk at the keyboard chooses a waybill by moving to its row.
+    connect(m_Form.list, &CListCtrlCn::ItemChosenByKey, this, &CTakeGoods::OnClickList);
     connect(m_Form.unlockButton, &QPushButton::clicked, this, &CTakeGoods::OnUnlock);
     connect(m_Form.confirmButton, &QPushButton::clicked, this, &CTakeGoods::OnConfirm);
     connect(m_Form.exportButton, &QPushButton::clicked, this, &CTakeGoods::OnExport);
     // Choosing a state, even the one shown, or typing one fills the state field.
     connect(m_Form.statePicker, &QComboBox::textActivated, m_Form.state, &QLineEdit::setText);
     connect(m_Form.statePicker->lineEdit(), &QLineEdit::textEdited, m_Form.state, &QLineEdit::setText);
-    for (QLineEdit *amount : m_Form.AmountEdits())
-        amount->installEventFilter(this);
-    m_Form.list->installEventFilter(this);
+    for (const NamedField &amount : m_Form.AmountFields())
+        amount.field->installEventFilter(this);
 }
 
 bool CTakeGoods::eventFilter(QObject *watched, QEvent *event)
@@ -92,10 +86,6 @@ bool CTakeGoods::eventFilter(QObject *watched, QEvent *event)
         if (auto *amount = qobject_cast<QLineEdit *>(watched))
             amount->setText(FormatAmount(amount->text()));
     }
-    // A clerk at the keyboard chooses a waybill by moving to its row.
-    if (watched == m_Form.list && event->type() == QEvent::KeyRelease
-        && movesToARow(*static_cast<QKeyEvent *>(event)))
-        OnClickList();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -167,6 +157,10 @@ void CTakeGoods::OnConfirm()
         ShowMessage(this, NothingClicked, NoticeTitle, MessageIcon::Warning);
         return;
     }
+    if (!CheckFields(this, m_Form.AmountFields(), AmountProblem))
+        return;
+    // Amounts the clerk did not touch stay as stored.
+    RewriteFields(m_Loaded.Changed(m_Form.AmountFields()), FormatAmount);
     switch (SavePickup(m_Conn, m_SelectedId, editedRecord())) {
     case PickupSaved::Failed:
         // The user has been told why; the fields stay open for another try.
@@ -187,6 +181,16 @@ void CTakeGoods::OnExport()
     ExportListToTemplate(this, TakeTemplateName, m_Form.list, FirstSheetRow, ExportedColumns);
 }
 
+void CTakeGoods::reject()
+{
+    if (m_Form.confirmButton->isEnabled() && m_Loaded.Differs()
+        && ShowMessage(this, QStringLiteral("提货和收款的修改还没有确认，关闭窗口将放弃这些修改。\n\n确定要关闭吗？"),
+                       NoticeTitle, MessageIcon::Question, MessageButtons::YesNoDefaultNo)
+               != MessageAnswer::Yes)
+        return;
+    QDialog::reject();
+}
+
 void CTakeGoods::setEditGroupEnabled(bool enabled)
 {
     for (const auto &[field, edit] : m_Form.PickupFields())
@@ -196,8 +200,12 @@ void CTakeGoods::setEditGroupEnabled(bool enabled)
 
 void CTakeGoods::putRecord(const OrderRecord &record)
 {
-    for (const auto &[field, edit] : m_Form.PickupFields())
+    QList<QLineEdit *> edits;
+    for (const auto &[field, edit] : m_Form.PickupFields()) {
         edit->setText(record.value(field));
+        edits << edit;
+    }
+    m_Loaded.Take(edits);
 }
 
 OrderRecord CTakeGoods::editedRecord() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdoConn.h"
+#include "FieldSnapshot.h"
 #include "OrderRecord.h"
 #include "TakeGoodsForm.h"
 
@@ -38,6 +39,10 @@ public:
     // Hands the list to the workbook export.
     void OnExport();
 
+public Q_SLOTS:
+    // Closing with unconfirmed changes to the edit group asks first.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -55,4 +60,6 @@ private:
     TakeGoodsForm m_Form;
     // The waybill whose record the edit group holds; 0 when none.
     int m_SelectedId = 0;
+    // What the edit group held when the waybill was loaded.
+    FieldSnapshot m_Loaded;
 };

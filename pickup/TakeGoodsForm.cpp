@@ -157,7 +157,9 @@ QList<std::pair<int, QLineEdit *>> TakeGoodsForm::PickupFields() const
             {Remarks, remarks}};
 }
 
-QList<QLineEdit *> TakeGoodsForm::AmountEdits() const
+QList<NamedField> TakeGoodsForm::AmountFields() const
 {
-    return {freight, freightReceived, collected, collectedReceived, advanced, advancedReceived};
+    return {{freight, QStringLiteral("运费")},          {freightReceived, QStringLiteral("实收运费")},
+            {collected, QStringLiteral("代收货款")},    {collectedReceived, QStringLiteral("实际代收")},
+            {advanced, QStringLiteral("垫付货款")},     {advancedReceived, QStringLiteral("实际垫付")}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldCheck.h"
+
 #include <QList>
 #include <utility>
 
@@ -77,7 +79,7 @@ struct TakeGoodsForm {
     // The edit group's fields, each with the waybill field it shows.
     QList<std::pair<int, QLineEdit *>> PickupFields() const;
     // The fields that hold amounts.
-    QList<QLineEdit *> AmountEdits() const;
+    QList<NamedField> AmountFields() const;
 
 private:
     void buildFilters(DialogBuilder &b);

@@ -2,6 +2,7 @@
 
 #include "AmountText.h"
 #include "EnterMovesFocus.h"
+#include "FieldCheck.h"
 #include "ListCtrlCn.h"
 #include "LookupBox.h"
 #include "LookupLists.h"
@@ -17,7 +18,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -70,12 +70,19 @@ void CDocManage::connectControls()
     connect(m_Form.deleteButton, &QPushButton::clicked, this, &CDocManage::OnDelete);
     connect(m_Form.formPrintButton, &QPushButton::clicked, this, &CDocManage::OnFormPrint);
     connect(m_Form.plainPrintButton, &QPushButton::clicked, this, &CDocManage::OnPlainPrint);
-    // Space on a row shows it as a click does, for the clerk at the keyboard.
-    auto *showRow = new QShortcut(QKeySequence(Qt::Key_Space), m_Form.list, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(showRow, &QShortcut::activated, this, &CDocManage::showCurrentRow);
-    // Bound by field: these four hold amounts, the fields beside them do not.
-    for (int amount : {OrderField::Freight, OrderField::Insured, OrderField::Collected, OrderField::Advanced})
-        new RewriteOnLeave(m_Form.fields.value(amount), FormatAmount);
+    // Moving to a row with the keyboard shows it as a click does.
+    connect(m_Form.list, &CListCtrlCn::ItemChosenByKey, this, &CDocManage::OnClickList);
+    for (const NamedField &amount : amountFields())
+        new RewriteOnLeave(amount.field, FormatAmount);
+}
+
+QList<NamedField> CDocManage::amountFields() const
+{
+    using namespace OrderField;
+    return {{m_Form.fields.value(Freight), QStringLiteral("运费")},
+            {m_Form.fields.value(Insured), QStringLiteral("保价金额")},
+            {m_Form.fields.value(Collected), QStringLiteral("代收货款")},
+            {m_Form.fields.value(Advanced), QStringLiteral("垫付货款")}};
 }
 
 void CDocManage::OnQuery()
@@ -111,15 +118,6 @@ void CDocManage::OnClickList(int row)
         showWaybill(0, {});
 }
 
-void CDocManage::showCurrentRow()
-{
-    const int row = m_Form.list->currentIndex().row();
-    if (row < 0)
-        return;
-    m_Form.list->selectRow(row);
-    OnClickList(row);
-}
-
 void CDocManage::OnEdit()
 {
     setGroupLocked(false);
@@ -132,6 +130,10 @@ void CDocManage::OnConfirm()
         warn(this, QStringLiteral("没有选择单据，数据没有修改。\n\n请先在列表中点击要修改的单据。"));
         return;
     }
+    if (!CheckFields(this, amountFields(), AmountProblem))
+        return;
+    // Amounts the clerk did not touch stay as stored.
+    RewriteFields(m_Loaded.Changed(amountFields()), FormatAmount);
     switch (CorrectWaybill(m_Conn, m_SelectedId, formRecord())) {
     case WaybillChange::Failed:
         return;
@@ -154,8 +156,10 @@ void CDocManage::OnDelete()
         ShowMessage(this, QStringLiteral("没有选择记录"), InfoTitle, MessageIcon::Information);
         return;
     }
-    if (ShowMessage(this, QStringLiteral("确认删除数据，删除后将不能恢复！"), InfoTitle, MessageIcon::Warning,
-                    MessageButtons::YesNo)
+    const QString question = QStringLiteral("确认删除编号为 %1、收货人为 %2 的单据吗？删除后将不能恢复！")
+                                 .arg(m_Form.list->GetItemText(row, ResultNumberCell),
+                                      m_Form.list->GetItemText(row, ResultReceiverCell));
+    if (ShowMessage(this, question, InfoTitle, MessageIcon::Warning, MessageButtons::YesNoDefaultNo)
         != MessageAnswer::Yes)
         return;
     const int id = m_Form.list->GetItemText(row, ResultIdCell).toInt();
@@ -200,6 +204,16 @@ void CDocManage::printStoredWaybill(void (*print)(const QList<WaybillRow> &, QWi
     }
 }
 
+void CDocManage::reject()
+{
+    if (m_Form.confirmButton->isEnabled() && m_Loaded.Differs()
+        && ShowMessage(this, QStringLiteral("单据的修改还没有确认，关闭窗口将放弃这些修改。\n\n确定要关闭吗？"),
+                       NoticeTitle, MessageIcon::Question, MessageButtons::YesNoDefaultNo)
+               != MessageAnswer::Yes)
+        return;
+    QDialog::reject();
+}
+
 void CDocManage::setGroupLocked(bool locked)
 {
     for (QLineEdit *field : std::as_const(m_Form.fields))
@@ -211,6 +225,7 @@ void CDocManage::showWaybill(int id, const OrderRecord &record)
 {
     for (auto it = m_Form.fields.cbegin(); it != m_Form.fields.cend(); ++it)
         it.value()->setText(record.value(it.key()));
+    m_Loaded.Take(m_Form.fields.values());
     m_SelectedId = id;
     setPrintButtonsEnabled(id > 0);
 }

@@ -2,10 +2,13 @@
 
 #include "AdoConn.h"
 #include "DocManageForm.h"
+#include "FieldSnapshot.h"
 #include "OrderRecord.h"
 #include "WaybillCells.h"
 
 #include <QDialog>
+
+struct NamedField;
 
 // The waybill maintenance window (单据维护): stored waybills are found by
 // save date and destination, shown by a click in the edit group below the
@@ -38,9 +41,13 @@ public:
     // The ID of the waybill the edit group shows; 0 when it shows none.
     int m_SelectedId = 0;
 
+public Q_SLOTS:
+    // Closing with unconfirmed corrections asks before they are discarded.
+    void reject() override;
+
 private:
     void connectControls();
-    void showCurrentRow();
+    QList<NamedField> amountFields() const;
     void setGroupLocked(bool locked);
     // Shows the waybill with that ID in the edit group (0 and an empty
     // record: none, the fields cleared).
@@ -53,4 +60,6 @@ private:
 
     AdoConn m_Conn;
     DocManageForm m_Form;
+    // What the edit group held when the waybill was shown.
+    FieldSnapshot m_Loaded;
 };

@@ -3,6 +3,7 @@
 #include "AmountText.h"
 #include "Clients.h"
 #include "EnterMovesFocus.h"
+#include "FieldCheck.h"
 #include "LookupBox.h"
 #include "LookupLists.h"
 #include "MessageSeam.h"
@@ -250,6 +251,34 @@ WaybillRow CDocPrint::formRow() const
             m_Form.remarks->text()};
 }
 
+QList<NamedField> CDocPrint::requiredFields() const
+{
+    return {{m_Form.destination->lineEdit(), QStringLiteral("发往")},
+            {m_Form.receiver->lineEdit(), QStringLiteral("收货人")}};
+}
+
+QList<NamedField> CDocPrint::amountFields() const
+{
+    QString goodsAmountName = m_Form.goodsAmountLabel->text();
+    goodsAmountName.chop(1); // its colon
+    return {{m_Form.freight, QStringLiteral("运费")},
+            {m_Form.insured, QStringLiteral("保价金额")},
+            {m_Form.goodsAmount, goodsAmountName}};
+}
+
+// Whether goods or charges were typed since the last row went to the list;
+// the receiver, sender and address stay in the form by design.
+bool CDocPrint::holdsTypedGoods() const
+{
+    if (!m_Form.pieces->text().trimmed().isEmpty() || !m_Form.weight->text().trimmed().isEmpty())
+        return true;
+    for (const NamedField &amount : amountFields()) {
+        if (ReadAmount(amount.field->text()).value_or(1.0) != 0.0)
+            return true;
+    }
+    return false;
+}
+
 void CDocPrint::OnAddToList()
 {
     if (m_Form.singleRecord->isChecked() && !m_Form.list->IsEmpty()) {
@@ -257,6 +286,9 @@ void CDocPrint::OnAddToList()
                     MessageIcon::Error);
         return;
     }
+    if (!CheckFields(this, requiredFields(), MissingText) || !CheckFields(this, amountFields(), AmountProblem))
+        return;
+    RewriteFields(amountFields(), FormatAmount);
     m_Form.list->InsertTop(formRow());
     m_Form.goodsAmountLabel->setText(GoodsPaymentLabel(GoodsPayment::None));
     AddClients();
@@ -337,7 +369,10 @@ void CDocPrint::OnDelete()
 
 void CDocPrint::OnDeleteAll()
 {
-    m_Form.list->setRowCount(0);
+    const QString question = QStringLiteral("确定要删除列表中的全部 %1 条货运记录吗？").arg(m_Form.list->rowCount());
+    if (ShowMessage(this, question, NoticeTitle, MessageIcon::Question, MessageButtons::YesNoDefaultNo)
+        == MessageAnswer::Yes)
+        m_Form.list->setRowCount(0);
 }
 
 void CDocPrint::OnManualNumber()
@@ -402,9 +437,14 @@ void CDocPrint::clearFormAfterSave()
 
 void CDocPrint::reject()
 {
-    if (!m_Form.list->IsEmpty()
-        && ShowMessage(this, QStringLiteral("列表中还有没有保存的货运记录，关闭窗口将放弃这些记录。\n\n确定要关闭吗？"),
-                       NoticeTitle, MessageIcon::Question, MessageButtons::YesNo)
+    QString unsaved;
+    if (!m_Form.list->IsEmpty())
+        unsaved = QStringLiteral("列表中还有没有保存的货运记录，关闭窗口将放弃这些记录。");
+    else if (holdsTypedGoods())
+        unsaved = QStringLiteral("表单中的货物和费用还没有添加到列表，关闭窗口将放弃这些内容。");
+    if (!unsaved.isEmpty()
+        && ShowMessage(this, unsaved + QStringLiteral("\n\n确定要关闭吗？"), NoticeTitle, MessageIcon::Question,
+                       MessageButtons::YesNoDefaultNo)
                != MessageAnswer::Yes)
         return;
     QDialog::reject();

@@ -11,6 +11,7 @@
 class QComboBox;
 struct LookupList;
 class QMenu;
+struct NamedField;
 
 // The waybill entry window (销售开票): the clerk fills in the form, adds it to
 // the entry list and saves the list, which stores, prints and clears it.
@@ -62,6 +63,9 @@ private:
     void onFocusIn(QObject *watched);
     void onFocusOut(QObject *watched);
 
+    QList<NamedField> requiredFields() const;
+    QList<NamedField> amountFields() const;
+    bool holdsTypedGoods() const;
     GoodsPayment currentPayment() const;
     void setGoodsPayment(GoodsPayment payment, const QString &amount);
     WaybillRow formRow() const;

@@ -20,6 +20,8 @@ struct WaybillFilter {
 
 // A found waybill as the result list shows it: SHR, GGMC, BH, JS, YF, FKFS,
 // DS, DF, BZ, and its ID in the last cell.
+inline constexpr int ResultReceiverCell = 0;
+inline constexpr int ResultNumberCell = 2;
 inline constexpr int ResultIdCell = 9;
 
 // The fields a correction may change: FW to BZ. The issue date, number,

@@ -1,4 +1,5 @@
 #include "Chengheng.h"
+#include "ControlInput.h"
 #include "ControlOf.h"
 #include "DocManage.h"
 #include "DocPrint.h"
@@ -247,12 +248,13 @@ void TestMainWindow::closingAsksAboutUnsavedWaybills()
     window.findChild<QAction *>(QStringLiteral("32784"))->trigger();
     QPointer<CDocPrint> entry = window.findChild<CDocPrint *>();
     QVERIFY(entry);
+    SetBoxText(entry, DocPrintForm::ReceiverBox, QStringLiteral("张收"));
     entry->OnAddToList();
 
     MessageRecorder messages(MessageAnswer::No);
     QVERIFY(!window.close());
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().buttons, MessageButtons::YesNo);
+    QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
     QVERIFY(window.isVisible());
     QVERIFY(entry && entry->isVisible());
 

@@ -89,6 +89,9 @@ private Q_SLOTS:
     void statePickerFillsTheStateField();
     void savedWaybillWaitsForPickup_data() { AddStoreRows(); }
     void savedWaybillWaitsForPickup();
+    void confirmRefusesAnAmountThatDoesNotRead();
+    void closingWithUnconfirmedChangesAsks_data();
+    void closingWithUnconfirmedChangesAsks();
 };
 
 void TestTakeGoodsPickup::clickLoadsTheStoredTextsLocked()
@@ -292,8 +295,10 @@ void TestTakeGoodsPickup::amountFieldsFormatWhenLeft_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::newRow("a decimal") << "12.5" << "12.50";
-    QTest::newRow("no number") << "abc" << "0.00";
+    QTest::newRow("no number stays for correcting") << "abc" << "abc";
     QTest::newRow("a number and a unit") << "8元" << "8.00";
+    QTest::newRow("thousands") << "1,500" << "1500.00";
+    QTest::newRow("full-width") << QStringLiteral("２００．５") << "200.50";
 }
 
 void TestTakeGoodsPickup::amountFieldsFormatWhenLeft()
@@ -354,6 +359,69 @@ void TestTakeGoodsPickup::savedWaybillWaitsForPickup()
     QCOMPARE(ListedNumbers(&dialog), QStringList{number});
     QCOMPARE(ListedRow(&dialog, 0).at(PickupColumn::PickupState), QStringLiteral("未取货"));
     QCOMPARE(messages.count(), 0);
+}
+
+void TestTakeGoodsPickup::confirmRefusesAnAmountThatDoesNotRead()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    const QStringList before = storedPickup("A");
+    PressButton(&dialog, UnlockButton);
+    SetFieldText(&dialog, RemarksEdit, "已付清");
+    SetFieldText(&dialog, CollectedReceivedEdit, QStringLiteral("一百"));
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.last().text.startsWith(QStringLiteral("实际代收“一百”")));
+    QCOMPARE(storedPickup("A"), before);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, CollectedReceivedEdit));
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
+
+    // Corrected, it is stored in the two-decimal form; the untouched
+    // amounts stay as they were stored.
+    SetFieldText(&dialog, CollectedReceivedEdit, QStringLiteral("１,000"));
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.last().text, Saved);
+    QCOMPARE(storedPickup("A"), QStringList({"12.5", "", QStringLiteral("提付"), "100", "1000.00", "0", "",
+                                             QStringLiteral("未取货"), QStringLiteral("已付清")}));
+}
+
+void TestTakeGoodsPickup::closingWithUnconfirmedChangesAsks_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("unchanged closes at once") << false << int(MessageAnswer::No) << true;
+    QTest::newRow("changes kept") << true << int(MessageAnswer::No) << false;
+    QTest::newRow("changes discarded") << true << int(MessageAnswer::Yes) << true;
+}
+
+void TestTakeGoodsPickup::closingWithUnconfirmedChangesAsks()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages{MessageAnswer(answer)};
+    CTakeGoods dialog;
+    dialog.show();
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    PressButton(&dialog, UnlockButton);
+    if (edited)
+        SetFieldText(&dialog, FreightReceivedEdit, "12.50");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(messages.count(), edited ? 1 : 0);
+    if (edited)
+        QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
+    QCOMPARE(dialog.isVisible(), !closed);
 }
 
 TOVIX_TEST_MAIN(TestTakeGoodsPickup)

@@ -107,6 +107,10 @@ private Q_SLOTS:
     void generateNumberResetsTheWaybillFields();
     void closingWithPendingRowsAsks_data();
     void closingWithPendingRowsAsks();
+    void addRefusesWhatCannotBeStored_data();
+    void addRefusesWhatCannotBeStored();
+    void altAReadsTheAmountBeingTyped_data();
+    void altAReadsTheAmountBeingTyped();
 };
 
 void TestWaybillEntry::init()
@@ -404,10 +408,12 @@ void TestWaybillEntry::formatsAmountsOnLeaving_data()
 
     for (int field : {FreightEdit, InsuredEdit, GoodsAmountEdit}) {
         const QByteArray id = QByteArray::number(field);
-        QTest::newRow(id + " abc") << field << "abc" << "0.00";
+        QTest::newRow(id + " abc stays for correcting") << field << "abc" << "abc";
         QTest::newRow(id + " empty") << field << "" << "0.00";
         QTest::newRow(id + " 12.5") << field << "12.5" << "12.50";
         QTest::newRow(id + " 7元") << field << QStringLiteral("7元") << "7.00";
+        QTest::newRow(id + " 1,500") << field << "1,500" << "1500.00";
+        QTest::newRow(id + " full-width 200") << field << QStringLiteral("２００") << "200.00";
     }
     QTest::newRow("pieces stay as typed") << int(PiecesEdit) << "12.5" << "12.5";
     QTest::newRow("weight stays as typed") << int(WeightEdit) << QStringLiteral("7元") << QStringLiteral("7元");
@@ -543,10 +549,16 @@ void TestWaybillEntry::deletesSelectedAndAllRows()
     QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收3"));
     QCOMPARE(list->Row(1).at(OrderField::Receiver), QStringLiteral("张收1"));
 
+    // Deleting every row asks first, No being the answer at hand.
     list->clearSelection();
+    messages.queueAnswer(MessageAnswer::No);
+    menuItem(&dialog, 32780)->trigger();
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
+    QVERIFY(messages.last().text.contains(QStringLiteral("全部 2 条")));
     menuItem(&dialog, 32780)->trigger();
     QVERIFY(list->IsEmpty());
-    QCOMPARE(messages.count(), 0);
 }
 
 void TestWaybillEntry::manualNumberingRestoresTheNumber()
@@ -694,10 +706,13 @@ void TestWaybillEntry::closingWithPendingRowsAsks_data()
     QTest::addColumn<bool>("pending");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("typedOnly");
 
-    QTest::newRow("empty list closes at once") << false << int(MessageAnswer::No) << true;
-    QTest::newRow("pending rows kept") << true << int(MessageAnswer::No) << false;
-    QTest::newRow("pending rows discarded") << true << int(MessageAnswer::Yes) << true;
+    QTest::newRow("empty list closes at once") << false << int(MessageAnswer::No) << true << false;
+    QTest::newRow("pending rows kept") << true << int(MessageAnswer::No) << false << false;
+    QTest::newRow("pending rows discarded") << true << int(MessageAnswer::Yes) << true << false;
+    QTest::newRow("typed goods kept") << true << int(MessageAnswer::No) << false << true;
+    QTest::newRow("typed goods discarded") << true << int(MessageAnswer::Yes) << true << true;
 }
 
 void TestWaybillEntry::closingWithPendingRowsAsks()
@@ -705,6 +720,7 @@ void TestWaybillEntry::closingWithPendingRowsAsks()
     QFETCH(bool, pending);
     QFETCH(int, answer);
     QFETCH(bool, closed);
+    QFETCH(bool, typedOnly);
     TempDepot depot;
     MessageRecorder messages{MessageAnswer(answer)};
     auto *dialog = new CDocPrint;
@@ -714,26 +730,105 @@ void TestWaybillEntry::closingWithPendingRowsAsks()
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     if (pending) {
         fillForm(dialog);
-        addToList(dialog);
+        if (!typedOnly)
+            addToList(dialog);
     }
     dialog->close();
     QCOMPARE(messages.count(), pending ? 1 : 0);
     if (pending) {
-        QCOMPARE(messages.last().buttons, MessageButtons::YesNo);
+        QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
         QCOMPARE(messages.last().icon, MessageIcon::Question);
-        QVERIFY(messages.last().text.contains(QStringLiteral("没有保存")));
+        QVERIFY(messages.last().text.contains(typedOnly ? QStringLiteral("还没有添加到列表") : QStringLiteral("没有保存")));
     }
     if (closed) {
         QVERIFY(QTest::qWaitFor([&alive] { return alive.isNull(); }));
         return;
     }
     QVERIFY(dialog->isVisible());
-    QCOMPARE(EntryListOf(dialog)->rowCount(), 1);
+    QCOMPARE(EntryListOf(dialog)->rowCount(), typedOnly ? 0 : 1);
+    if (typedOnly)
+        QCOMPARE(TextOf(dialog, FreightEdit), QStringLiteral("15.00"));
     // Esc asks the same way.
     QTest::keyClick(dialog, Qt::Key_Escape);
     QCOMPARE(messages.count(), 2);
     QVERIFY(dialog->isVisible());
     delete dialog;
+}
+
+void TestWaybillEntry::addRefusesWhatCannotBeStored_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("freight in words") << int(FreightEdit) << QStringLiteral("2千") << QStringLiteral("运费");
+    QTest::newRow("insured letters") << int(InsuredEdit) << "abc" << QStringLiteral("保价金额");
+    QTest::newRow("collected with a decimal comma") << int(GoodsAmountEdit) << "1,50" << QStringLiteral("代收金额");
+    QTest::newRow("no destination") << int(DestinationBox) << "" << QStringLiteral("发往");
+    QTest::newRow("blank receiver") << int(ReceiverBox) << "  " << QStringLiteral("收货人");
+}
+
+// A value that cannot be stored as meant is refused where the clerk commits
+// the row: the message names the field, the cursor goes into it, and what
+// was typed stays there to be corrected.
+void TestWaybillEntry::addRefusesWhatCannotBeStored()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    TempDepot depot;
+    MessageRecorder messages;
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    fillForm(&dialog);
+    QTest::mouseClick(ControlOf<QRadioButton>(&dialog, CollectRadio), Qt::LeftButton);
+    SetFieldText(&dialog, GoodsAmountEdit, QStringLiteral("10"));
+    auto *control = ControlOf<QWidget>(&dialog, field);
+    if (auto *box = qobject_cast<QComboBox *>(control))
+        box->setEditText(typed);
+    else
+        static_cast<QLineEdit *>(control)->setText(typed);
+    addToList(&dialog);
+    QVERIFY(EntryListOf(&dialog)->IsEmpty());
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.startsWith(named), qPrintable(messages.last().text));
+    QVERIFY(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(TextOf(&dialog, field), typed);
+    QCOMPARE(DepotRows(QStringLiteral("SELECT KHXM FROM TX_Client"), {QStringLiteral("KHXM")}).size(), 0);
+}
+
+void TestWaybillEntry::altAReadsTheAmountBeingTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("thousands separator") << "1,500" << "1500.00";
+    QTest::newRow("full-width comma") << QStringLiteral("1，500") << "1500.00";
+    QTest::newRow("full-width digits") << QStringLiteral("２００") << "200.00";
+    QTest::newRow("yuan marks") << QStringLiteral("￥80元") << "80.00";
+}
+
+// Alt+A adds the row while the cursor is still in the freight field.
+void TestWaybillEntry::altAReadsTheAmountBeingTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    TempDepot depot;
+    MessageRecorder messages;
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    fillForm(&dialog);
+    auto *freight = ControlOf<QLineEdit>(&dialog, FreightEdit);
+    QVERIFY(FocusControl(freight));
+    freight->selectAll();
+    TypeText(freight, typed);
+    // A mnemonic presses its button a moment later, as a click shown.
+    QTest::keyClick(freight, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(messages.texts(), QStringList());
+    QCOMPARE(EntryListOf(&dialog)->Row(0).at(OrderField::Freight), stored);
 }
 
 TOVIX_TEST_MAIN(TestWaybillEntry)

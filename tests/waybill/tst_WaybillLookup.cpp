@@ -305,16 +305,21 @@ void TestWaybillLookup::addSkipsACustomerWithoutNameAndTelephone()
 {
     TempDepot depot;
     QVERIFY(depot.execute({"DELETE FROM TX_Client"}));
+    MessageRecorder messages;
     CDocPrint dialog;
     ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
-    SetFieldText(&dialog, AddressEdit, QStringLiteral("有地址无姓名"));
+    SetBoxText(&dialog, ReceiverBox, QStringLiteral("张收"));
     SetBoxText(&dialog, SenderBox, QString());
+    SetBoxText(&dialog, SenderPhoneBox, QString());
+    QTest::mouseClick(ControlOf<QPushButton>(&dialog, AddButton), Qt::LeftButton);
+    // A sender known only by telephone is recorded.
     SetBoxText(&dialog, SenderPhoneBox, QStringLiteral("136"));
     QTest::mouseClick(ControlOf<QPushButton>(&dialog, AddButton), Qt::LeftButton);
 
     const QList<QStringList> clients =
         DepotRows(QStringLiteral("SELECT KHXM, KHDH FROM TX_Client ORDER BY ID"), {"KHXM", "KHDH"});
-    QCOMPARE(clients, (QList<QStringList>{{"", "136"}}));
+    QCOMPARE(clients, (QList<QStringList>{{"张收", ""}, {"", "136"}}));
+    QCOMPARE(messages.count(), 0);
 }
 
 TOVIX_TEST_MAIN(TestWaybillLookup)

@@ -123,6 +123,10 @@ private Q_SLOTS:
     void clickBesideTheRowsKeepsTheWaybill();
     void failingStatementsShowTheDatabaseError_data() { AddStoreRows(); }
     void failingStatementsShowTheDatabaseError();
+    void keyboardMoveThenDeleteNamesTheWaybillShown();
+    void confirmRefusesAnAmountThatDoesNotRead();
+    void closingWithUnconfirmedEditsAsks_data();
+    void closingWithUnconfirmedEditsAsks();
 };
 
 void TestWaybillMaintenance::matchesItsTemplate()
@@ -286,13 +290,14 @@ void TestWaybillMaintenance::correctionGoesToTheClickedWaybill()
     MessageRecorder messages;
     CDocManage dialog;
     openWithTwoWaybills(depot, dialog);
-    ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
-    // The keyboard moves the selection to the other waybill: the correction
-    // still goes to the clicked one.
+    ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
+    // The arrow keys move to the other waybill and show it, as a click does:
+    // the correction goes to the waybill the clerk sees.
     CListCtrlCn *list = ResultListOf(&dialog);
     QVERIFY(FocusControl(list));
-    QTest::keyClick(list, ResultRowOf(&dialog, QStringLiteral("N-1")) == 0 ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(list->GetItemText(list->GetFirstSelectedItem(), 2), QStringLiteral("N-2"));
+    QTest::keyClick(list, ResultRowOf(&dialog, QStringLiteral("N-2")) == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(list->GetItemText(list->GetFirstSelectedItem(), 2), QStringLiteral("N-1"));
+    QCOMPARE(groupTexts(&dialog), asStored(QStringLiteral("N-1")));
 
     click(&dialog, EditButton);
     SetFieldText(&dialog, ReceiverEdit, QStringLiteral("O'Neil"));
@@ -332,7 +337,8 @@ void TestWaybillMaintenance::amountsAreFormattedOnLeaving_data()
     QTest::newRow("运费") << int(FreightEdit) << "15" << "15.00";
     QTest::newRow("保价金额") << int(InsuredEdit) << "12.5元" << "12.50";
     QTest::newRow("代收货款") << int(CollectedEdit) << "15" << "15.00";
-    QTest::newRow("垫付货款") << int(AdvancedEdit) << "abc" << "0.00";
+    QTest::newRow("垫付货款") << int(AdvancedEdit) << "1,500" << "1500.00";
+    QTest::newRow("no amount stays as typed") << int(AdvancedEdit) << "abc" << "abc";
     // Beside the amounts, with the numbers another window uses for amounts.
     QTest::newRow("收货地址") << int(AddressEdit) << "15号" << "15号";
     QTest::newRow("件数") << int(PiecesEdit) << "3" << "3";
@@ -365,10 +371,10 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
     messages.queueAnswer(MessageAnswer::No);
     click(&dialog, DeleteButton);
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(messages.last().text, QStringLiteral("确认删除数据，删除后将不能恢复！"));
+    QCOMPARE(messages.last().text, QStringLiteral("确认删除编号为 N-2、收货人为 收N-2 的单据吗？删除后将不能恢复！"));
     QCOMPARE(messages.last().title, QStringLiteral("提示:"));
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
-    QCOMPARE(messages.last().buttons, MessageButtons::YesNo);
+    QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
     QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 2);
     QCOMPARE(storedNumbers(), QStringList({"N-1", "N-2"}));
 
@@ -438,7 +444,8 @@ void TestWaybillMaintenance::waybillDeletedElsewhereIsNeitherChangedNorReportedD
     messages.clear();
     ClickResultRow(&dialog, 0);
     click(&dialog, DeleteButton);
-    QCOMPARE(messages.texts(), QStringList({"确认删除数据，删除后将不能恢复！", "该单据已不存在，没有删除任何记录。"}));
+    QCOMPARE(messages.texts(), QStringList({"确认删除编号为 N-2、收货人为 收N-2 的单据吗？删除后将不能恢复！",
+                                            "该单据已不存在，没有删除任何记录。"}));
     QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 1);
 }
 
@@ -512,6 +519,91 @@ void TestWaybillMaintenance::failingStatementsShowTheDatabaseError()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 0);
     QVERIFY(!messages.texts().contains(QStringLiteral("数据修改成功!")));
+}
+
+void TestWaybillMaintenance::keyboardMoveThenDeleteNamesTheWaybillShown()
+{
+    TempDepot depot;
+    MessageRecorder messages{MessageAnswer::No};
+    CDocManage dialog;
+    openWithTwoWaybills(depot, dialog);
+    CListCtrlCn *list = ResultListOf(&dialog);
+    QVERIFY(FocusControl(list));
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    const QString number = list->GetItemText(1, 2);
+    QCOMPARE(dialog.m_SelectedId, StoredIdOf(number));
+    QCOMPARE(groupTexts(&dialog), asStored(number));
+
+    click(&dialog, DeleteButton);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.last().text.contains(number));
+    QVERIFY(messages.last().text.contains(QStringLiteral("收") + number));
+    QCOMPARE(storedNumbers(), QStringList({"N-1", "N-2"}));
+}
+
+void TestWaybillMaintenance::confirmRefusesAnAmountThatDoesNotRead()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    CDocManage dialog;
+    openWithTwoWaybills(depot, dialog);
+    ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
+    click(&dialog, EditButton);
+    SetFieldText(&dialog, ReceiverEdit, QStringLiteral("改名"));
+    SetFieldText(&dialog, FreightEdit, QStringLiteral("2千"));
+    click(&dialog, ConfirmButton);
+    QCOMPARE(messages.count(), 1);
+    QVERIFY(messages.last().text.startsWith(QStringLiteral("运费“2千”")));
+    QCOMPARE(storedFields(QStringLiteral("N-1")), asStored(QStringLiteral("N-1")));
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, FreightEdit));
+    QCOMPARE(TextOf(&dialog, FreightEdit), QStringLiteral("2千"));
+    QVERIFY(groupEnabled(&dialog));
+
+    SetFieldText(&dialog, FreightEdit, QStringLiteral("１，５００"));
+    click(&dialog, ConfirmButton);
+    QCOMPARE(messages.last().text, QStringLiteral("数据修改成功!"));
+    QCOMPARE(storedFields(QStringLiteral("N-1")).at(OrderField::Freight - OrderField::Destination),
+             QStringLiteral("1500.00"));
+}
+
+void TestWaybillMaintenance::closingWithUnconfirmedEditsAsks_data()
+{
+    QTest::addColumn<bool>("unlocked");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+
+    QTest::newRow("locked closes at once") << false << false << int(MessageAnswer::No) << true;
+    QTest::newRow("unlocked, unchanged closes at once") << true << false << int(MessageAnswer::No) << true;
+    QTest::newRow("edits kept") << true << true << int(MessageAnswer::No) << false;
+    QTest::newRow("edits discarded") << true << true << int(MessageAnswer::Yes) << true;
+}
+
+void TestWaybillMaintenance::closingWithUnconfirmedEditsAsks()
+{
+    QFETCH(bool, unlocked);
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    TempDepot depot;
+    MessageRecorder messages{MessageAnswer(answer)};
+    CDocManage dialog;
+    openWithTwoWaybills(depot, dialog);
+    ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
+    if (unlocked)
+        click(&dialog, EditButton);
+    if (edited)
+        SetFieldText(&dialog, RemarksEdit, QStringLiteral("改了"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(messages.count(), edited ? 1 : 0);
+    if (edited) {
+        QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
+        QVERIFY(messages.last().text.contains(QStringLiteral("还没有确认")));
+    }
+    QCOMPARE(dialog.isVisible(), !closed);
+    if (!closed)
+        QCOMPARE(TextOf(&dialog, RemarksEdit), QStringLiteral("改了"));
 }
 
 TOVIX_TEST_MAIN(TestWaybillMaintenance)
