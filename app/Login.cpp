@@ -3,6 +3,7 @@
 #include "Accounts.h"
 #include "ConfigFile.h"
 #include "ConnectionSettings.h"
+#include "DepotUpgrade.h"
 #include "EnterMovesFocus.h"
 #include "Gbk.h"
 #include "MessageSeam.h"
@@ -173,6 +174,7 @@ void CLogin::OnLogin()
     switch (FindAccount(m_Conn, m_Account, m_Password)) {
     case AccountCheck::Found:
         m_LoginAccount = m_Account;
+        addMissingIndexes();
         accept();
         break;
     case AccountCheck::Wrong:
@@ -181,4 +183,17 @@ void CLogin::OnLogin()
     case AccountCheck::Unreachable:
         break;
     }
+}
+
+// A depot made by an earlier version gets the indexes it lacks. It works
+// without them, only slower, so the login goes on where they cannot be made,
+// as on a store the account may only read and write rows in.
+void CLogin::addMissingIndexes()
+{
+    if (AddMissingIndexes(m_Conn))
+        return;
+    ShowMessage(this,
+                QStringLiteral("未能为运单编号建立索引（原因见上一条消息）。\n\n"
+                               "仍可正常开票，但保存运单时查对编号会较慢。请联系数据库管理员。"),
+                Title, MessageIcon::Warning);
 }

@@ -32,6 +32,7 @@ private:
     void OnSaveSettings();
     bool settingsFitConfigFile();
     void OnLogin();
+    void addMissingIndexes();
     QString selectedType() const;
     void setServerFieldsEnabled(bool enabled);
 

@@ -10,10 +10,15 @@ struct IndexDefinition {
     const char *table;
     const char *columns;
     bool unique;
+    // Depots made before the index lack it: it is added when one is opened.
+    bool addedLater = false;
 };
 
 const IndexDefinition Indexes[] = {
     {"IX_TX_Order_FW_WDATE", "TX_Order", "FW, WDATE", false},
+    // Not unique: the rows of one save share their number, and older depots
+    // may hold repeats.
+    {"IX_TX_Order_BH", "TX_Order", "BH", false, true},
     {"IX_TX_Client_KHXM", "TX_Client", "KHXM", false},
     {"IX_TX_Client_KHDH", "TX_Client", "KHDH", false},
     {"UX_TX_Site_FWDD", "TX_Site", "FWDD", true},
@@ -62,11 +67,37 @@ QString createTable(SqlDialect dialect, const TableDefinition &table)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, columns.join(QStringLiteral(", ")));
 }
 
-QString createIndex(const IndexDefinition &index)
+QString createIndex(const IndexDefinition &index, const QString &condition = QString())
 {
-    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), QString::fromLatin1(index.name),
+    return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")
+        .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), condition, QString::fromLatin1(index.name),
              QString::fromLatin1(index.table), QString::fromLatin1(index.columns));
+}
+
+// A query that finds a row when the index exists.
+QString indexPresenceQuery(SqlDialect dialect, const IndexDefinition &index)
+{
+    const QString name = QString::fromLatin1(index.name);
+    switch (dialect) {
+    case SqlDialect::SQLite:
+        return SqlFormat("SELECT name FROM sqlite_master WHERE type='index' AND name='%s'", {name});
+    case SqlDialect::PostgreSQL:
+        // Unquoted names are kept in lower case.
+        return SqlFormat("SELECT indexname FROM pg_indexes WHERE schemaname=current_schema() AND indexname='%s'",
+                         {name.toLower()});
+    case SqlDialect::SqlServer:
+        return SqlFormat("SELECT name FROM sys.indexes WHERE object_id=OBJECT_ID('%s') AND name='%s'",
+                         {QString::fromLatin1(index.table), name});
+    case SqlDialect::Access: break;
+    }
+    return {};
+}
+
+// Another program may add the index between the look-up and the statement.
+QString createMissingIndex(SqlDialect dialect, const IndexDefinition &index)
+{
+    const bool takesCondition = dialect == SqlDialect::SQLite || dialect == SqlDialect::PostgreSQL;
+    return createIndex(index, takesCondition ? QStringLiteral("IF NOT EXISTS ") : QString());
 }
 
 QStringList inserts(const char *form, const QStringList &values)
@@ -102,6 +133,18 @@ QStringList SchemaStatements(SqlDialect dialect)
     for (const IndexDefinition &index : Indexes)
         statements << createIndex(index);
     return statements;
+}
+
+QList<IndexAddition> IndexAdditions(SqlDialect dialect)
+{
+    QList<IndexAddition> additions;
+    if (dialect == SqlDialect::Access)
+        return additions;
+    for (const IndexDefinition &index : Indexes) {
+        if (index.addedLater)
+            additions.append({indexPresenceQuery(dialect, index), createMissingIndex(dialect, index)});
+    }
+    return additions;
 }
 
 QStringList FirstDataStatements()

@@ -17,6 +17,17 @@ const QList<TableDefinition> &DepotTables();
 // CREATE TABLE and CREATE INDEX statements for an empty database.
 QStringList SchemaStatements(SqlDialect dialect);
 
+// An index that depots made before it lack: the query finds a row when the
+// index is there, the statement makes it.
+struct IndexAddition {
+    QString presenceQuery;
+    QString createStatement;
+};
+
+// The indexes to add to a depot made earlier, for the store; none for Access,
+// whose files are left as they are.
+QList<IndexAddition> IndexAdditions(SqlDialect dialect);
+
 // What a new depot starts with: the company row, the administrator account,
 // the pickup states, payment methods, a few destinations and goods names.
 QStringList FirstDataStatements();

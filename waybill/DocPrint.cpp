@@ -196,7 +196,8 @@ void CDocPrint::fillTelephone(QComboBox *phoneBox, QComboBox *nameBox, bool skip
 
 void CDocPrint::GenerateNumber()
 {
-    m_Form.number->setText(CurrentWaybillNumber());
+    m_GeneratedNumber = CurrentWaybillNumber();
+    m_Form.number->setText(m_GeneratedNumber);
     m_Form.number->home(false);
     m_Form.date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_Form.issuer->setText(TheApp().m_CurrentUser);
@@ -405,13 +406,38 @@ void CDocPrint::saveAndPrint(void (CDocPrint::*print)())
         ShowMessage(this, QStringLiteral("暂时没有数据不能进行保存和打印..."), InfoTitle, MessageIcon::Warning);
         return;
     }
-    // A failed save keeps the rows for another try and prints nothing.
-    if (!StoreWaybills(m_Conn, m_Form.list->Rows(), savedAt))
+    // Rows that carry the generated number were numbered automatically.
+    QList<WaybillRow> rows = m_Form.list->Rows();
+    const WaybillSave save = StoreWaybills(m_Conn, &rows, savedAt, m_GeneratedNumber);
+    if (save.outcome == SaveOutcome::NumberTaken)
+        refuseTakenNumber(save.number);
+    // A refused or failed save keeps the rows for another try and prints nothing.
+    if (save.outcome != SaveOutcome::Stored)
         return;
+    showStoredNumbers(rows, save.number);
     (this->*print)();
     clearFormAfterSave();
     m_Form.list->setRowCount(0);
     GenerateNumber();
+}
+
+void CDocPrint::refuseTakenNumber(const QString &number)
+{
+    ShowMessage(this, QStringLiteral("编号 %1 已被其他运单使用，请换一个编号。").arg(number), NoticeTitle,
+                MessageIcon::Warning);
+    m_Form.number->setFocus();
+    m_Form.number->selectAll();
+}
+
+// The list and the 编号 field show what was stored, as printing reads it.
+void CDocPrint::showStoredNumbers(const QList<WaybillRow> &stored, const QString &automaticNumber)
+{
+    for (int row = 0; row < stored.size(); ++row)
+        m_Form.list->SetCell(row, OrderField::Number, stored.at(row).value(OrderField::Number));
+    if (m_Form.number->text() == m_GeneratedNumber) {
+        m_Form.number->setText(automaticNumber);
+        m_Form.number->home(false);
+    }
 }
 
 void CDocPrint::PrintWaybill()

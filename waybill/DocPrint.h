@@ -73,10 +73,15 @@ private:
     void clearGoodsPart();
     void clearFormAfterSave();
     void saveAndPrint(void (CDocPrint::*print)());
+    void refuseTakenNumber(const QString &number);
+    void showStoredNumbers(const QList<WaybillRow> &stored, const QString &automaticNumber);
 
     AdoConn m_Conn;
     DocPrintForm m_Form;
     QMenu *m_ListMenu = nullptr;
     // The generated number, kept while the clerk numbers by hand.
     QString m_SavedNumber;
+    // The number GenerateNumber made last; rows with another one were
+    // numbered by hand.
+    QString m_GeneratedNumber;
 };

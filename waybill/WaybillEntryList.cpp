@@ -61,6 +61,12 @@ WaybillRow WaybillEntryList::Row(int row) const
     return cells;
 }
 
+void WaybillEntryList::SetCell(int row, int field, const QString &text)
+{
+    if (QTableWidgetItem *cell = item(row, field))
+        cell->setText(text);
+}
+
 QList<WaybillRow> WaybillEntryList::Rows() const
 {
     QList<WaybillRow> rows;

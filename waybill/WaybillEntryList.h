@@ -17,6 +17,8 @@ public:
     // Puts a row above all others.
     void InsertTop(const WaybillRow &cells);
     WaybillRow Row(int row) const;
+    // Replaces the text of one cell.
+    void SetCell(int row, int field, const QString &text);
     // Every row, from the top down.
     QList<WaybillRow> Rows() const;
     // The topmost selected row, or -1.

@@ -1,6 +1,7 @@
 #include "ConfigFile.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "DepotIndex.h"
 #include "DialogTemplate.h"
 #include "Login.h"
 #include "MessageRecorder.h"
@@ -19,6 +20,15 @@ namespace {
 
 const QString EmptyFields = QStringLiteral("用户名或密码不能为空...");
 const QString WrongLogin = QStringLiteral("用户名或密码错误...");
+const QString NumberIndex = QStringLiteral("IX_TX_Order_BH");
+
+void logInAsAdmin(CLogin *login)
+{
+    login->show();
+    ControlOf<QLineEdit>(login, AccountEdit)->setText(QStringLiteral("admin"));
+    ControlOf<QLineEdit>(login, PasswordEdit)->setText(QStringLiteral("admin"));
+    QTest::mouseClick(ControlOf<QPushButton>(login, 1), Qt::LeftButton);
+}
 
 } // namespace
 
@@ -31,6 +41,9 @@ private Q_SLOTS:
     void checksTheAccount_data();
     void checksTheAccount();
     void unreachableDatabaseKeepsTheDialog();
+    void loginAddsTheNumberIndex_data() { AddStoreRows(); }
+    void loginAddsTheNumberIndex();
+    void loginGoesOnWithoutTheNumberIndex();
     void startsWithThePanelHidden();
     void enterWalksToTheLoginButton();
     void collapsedPanelIsOutOfReach();
@@ -115,6 +128,42 @@ void TestLogin::unreachableDatabaseKeepsTheDialog()
     QTest::mouseClick(ControlOf<QPushButton>(&login, 1), Qt::LeftButton);
     QVERIFY(login.isVisible());
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("SQLite 数据库配置错误，请联系开发商！")});
+}
+
+void TestLogin::loginAddsTheNumberIndex()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    // A depot made before the index.
+    QVERIFY(depot.execute({QStringLiteral("DROP INDEX IX_TX_Order_BH")}));
+    QCOMPARE(DepotIndexDefinition(depot.store(), NumberIndex), QString());
+    MessageRecorder messages;
+    CLogin login;
+    logInAsAdmin(&login);
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    QCOMPARE(messages.count(), 0);
+    QVERIFY(!DepotIndexDefinition(depot.store(), NumberIndex).isEmpty());
+}
+
+// The index cannot be made where its name is taken: the clerk is told, and
+// works on without it.
+void TestLogin::loginGoesOnWithoutTheNumberIndex()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute({QStringLiteral("DROP INDEX IX_TX_Order_BH"),
+                           QStringLiteral("CREATE TABLE IX_TX_Order_BH (X TEXT)")}));
+    MessageRecorder messages;
+    CLogin login;
+    logInAsAdmin(&login);
+    QCOMPARE(login.result(), int(QDialog::Accepted));
+    QCOMPARE(login.m_LoginAccount, QStringLiteral("admin"));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.messages().at(0).title, QStringLiteral("错误"));
+    QVERIFY2(messages.messages().at(0).text.contains(QStringLiteral("IX_TX_Order_BH")),
+             qPrintable(messages.messages().at(0).text));
+    QCOMPARE(messages.last().text, QStringLiteral("未能为运单编号建立索引（原因见上一条消息）。\n\n"
+                                                  "仍可正常开票，但保存运单时查对编号会较慢。请联系数据库管理员。"));
+    QCOMPARE(messages.last().icon, MessageIcon::Warning);
 }
 
 void TestLogin::startsWithThePanelHidden()

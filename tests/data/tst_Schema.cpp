@@ -1,4 +1,6 @@
 #include "AdoConn.h"
+#include "DepotIndex.h"
+#include "DepotUpgrade.h"
 #include "MessageRecorder.h"
 #include "Schema.h"
 #include "SqlText.h"
@@ -36,6 +38,10 @@ private Q_SLOTS:
     void waybillRoundTrip();
     void lookupValuesAreUnique_data() { AddStoreRows(); }
     void lookupValuesAreUnique();
+    void numberIndexComesWithTheTables_data() { AddStoreRows(); }
+    void numberIndexComesWithTheTables();
+    void olderDepotGetsTheNumberIndex_data() { AddStoreRows(); }
+    void olderDepotGetsTheNumberIndex();
     void sqlServerDialect();
 };
 
@@ -120,6 +126,39 @@ void TestSchema::lookupValuesAreUnique()
                            QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH) VALUES('甲','1')")}));
 }
 
+void TestSchema::numberIndexComesWithTheTables()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    const QString definition = DepotIndexDefinition(depot.store(), QStringLiteral("IX_TX_Order_BH"));
+    QVERIFY2(definition.contains(QStringLiteral("(BH)"), Qt::CaseInsensitive), qPrintable(definition));
+    QVERIFY2(!definition.contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive), qPrintable(definition));
+    // The rows of one save share their number.
+    QVERIFY(depot.execute({QStringLiteral("INSERT INTO TX_Order(BH) VALUES('N-1')"),
+                           QStringLiteral("INSERT INTO TX_Order(BH) VALUES('N-1')")}));
+    if (depot.store() == TempDepot::Store::SQLite) {
+        const QList<QStringList> plan = DepotRows(
+            QStringLiteral("EXPLAIN QUERY PLAN SELECT BH FROM TX_Order WHERE BH='N-1'"), {QStringLiteral("detail")});
+        QVERIFY2(!plan.isEmpty() && plan.constFirst().constFirst().contains(QStringLiteral("IX_TX_Order_BH")),
+                 qPrintable(plan.value(0).value(0)));
+    }
+}
+
+void TestSchema::olderDepotGetsTheNumberIndex()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    QVERIFY(depot.execute({QStringLiteral("DROP INDEX IX_TX_Order_BH")}));
+    QCOMPARE(DepotIndexDefinition(depot.store(), QStringLiteral("IX_TX_Order_BH")), QString());
+    AdoConn conn;
+    QVERIFY(AddMissingIndexes(conn));
+    QVERIFY(!DepotIndexDefinition(depot.store(), QStringLiteral("IX_TX_Order_BH")).isEmpty());
+    // Once there, the index is only looked up.
+    QVERIFY(AddMissingIndexes(conn));
+    QCOMPARE(messages.count(), 0);
+}
+
 void TestSchema::sqlServerDialect()
 {
     const QString sql = SchemaStatements(SqlDialect::SqlServer).join(QLatin1Char('\n'));
@@ -128,6 +167,12 @@ void TestSchema::sqlServerDialect()
     QVERIFY(sql.contains(QStringLiteral("CREATE INDEX IX_TX_Order_FW_WDATE ON TX_Order (FW, WDATE)")));
     QVERIFY(sql.contains(QStringLiteral("CREATE UNIQUE INDEX UX_TX_Take_ISTAKE ON TX_Take (ISTAKE)")));
     QCOMPARE(sql.count(QStringLiteral("CREATE TABLE")), 8);
+
+    const QList<IndexAddition> additions = IndexAdditions(SqlDialect::SqlServer);
+    QCOMPARE(additions.size(), 1);
+    QCOMPARE(additions.first().createStatement, QStringLiteral("CREATE INDEX IX_TX_Order_BH ON TX_Order (BH)"));
+    QVERIFY(additions.first().presenceQuery.contains(QStringLiteral("sys.indexes")));
+    QVERIFY(IndexAdditions(SqlDialect::Access).isEmpty());
 }
 
 TOVIX_TEST_MAIN(TestSchema)

@@ -203,9 +203,9 @@ void TestWaybillSave::failingInsertKeepsEverything()
 {
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
-    // The first row added is inserted last; make only that insert fail.
-    QVERIFY(depot.execute({"CREATE UNIQUE INDEX UX_Test_BH ON TX_Order (BH)",
-                           "INSERT INTO TX_Order(BH, WDATE) VALUES('N-1', '2020-01-01 00:00:00')"}));
+    // The first row added, for 甲, is inserted last; make only that insert fail.
+    QVERIFY(depot.execute({"CREATE UNIQUE INDEX UX_Test_SHR ON TX_Order (SHR)",
+                           "INSERT INTO TX_Order(BH, SHR, WDATE) VALUES('X-1', '甲', '2020-01-01 00:00:00')"}));
     MessageRecorder messages;
     PdfPrintCapture capture;
     CDocPrint dialog;
@@ -220,8 +220,8 @@ void TestWaybillSave::failingInsertKeepsEverything()
     QCOMPARE(messages.last().icon, MessageIcon::Error);
     const QList<QStringList> orders = storedOrders();
     QCOMPARE(orders.size(), 1);
-    QCOMPARE(orders.first().at(OrderField::Number), QStringLiteral("N-1"));
-    QCOMPARE(orders.first().at(OrderField::Receiver), QString());
+    QCOMPARE(orders.first().at(OrderField::Number), QStringLiteral("X-1"));
+    QCOMPARE(orders.first().at(OrderField::Receiver), QStringLiteral("甲"));
     QCOMPARE(capture.dialogs(), 0);
     QCOMPARE(EntryListOf(&dialog)->Rows(), pending);
     QCOMPARE(TextOf(&dialog, NumberEdit), number);

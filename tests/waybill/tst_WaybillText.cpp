@@ -1,4 +1,5 @@
 #include "AmountText.h"
+#include "FrozenClock.h"
 #include "TestMain.h"
 #include "WaybillNumber.h"
 
@@ -12,6 +13,8 @@ private Q_SLOTS:
     void numbersFromTheClock_data();
     void numbersFromTheClock();
     void currentNumberIsTodays();
+    void numberAfterTaken_data();
+    void numberAfterTaken();
     void formatsAmounts_data();
     void formatsAmounts();
 };
@@ -19,25 +22,24 @@ private Q_SLOTS:
 void TestWaybillText::numbersFromTheClock_data()
 {
     QTest::addColumn<QDateTime>("clock");
-    QTest::addColumn<int>("milliseconds");
     QTest::addColumn<QString>("number");
 
-    const QDate day(2026, 12, 7);
-    QTest::newRow("09:05:03.045") << QDateTime(day, QTime(9, 5, 3)) << 45 << "202612079530045";
-    QTest::newRow("23:59:59.999") << QDateTime(day, QTime(23, 59, 59)) << 999 << "202612072359590999";
-    QTest::newRow("00:00:00.000") << QDateTime(day, QTime(0, 0, 0)) << 0 << "202612070000000";
-    QTest::newRow("one-digit milliseconds") << QDateTime(day, QTime(12, 30, 10)) << 7 << "202612071230100007";
-    QTest::newRow("three-digit milliseconds") << QDateTime(day, QTime(1, 15, 3)) << 120 << "2026120711530120";
-    // The milliseconds are a separate reading: those of the clock are not used.
-    QTest::newRow("second reading") << QDateTime(day, QTime(10, 0, 0, 999)) << 1 << "2026120710000001";
+    const QDate day(2026, 12, 13);
+    // Without leading zeros these two were both 2026121381100500.
+    QTest::newRow("08:01:10.500") << QDateTime(day, QTime(8, 1, 10, 500)) << "202612130801100500";
+    QTest::newRow("08:11:00.500") << QDateTime(day, QTime(8, 11, 0, 500)) << "202612130811000500";
+    QTest::newRow("00:00:00.000") << QDateTime(day, QTime(0, 0, 0, 0)) << "202612130000000000";
+    QTest::newRow("23:59:59.999") << QDateTime(day, QTime(23, 59, 59, 999)) << "202612132359590999";
+    QTest::newRow("09:05:03.045") << QDateTime(QDate(2026, 12, 7), QTime(9, 5, 3, 45)) << "202612070905030045";
 }
 
 void TestWaybillText::numbersFromTheClock()
 {
     QFETCH(QDateTime, clock);
-    QFETCH(int, milliseconds);
     QFETCH(QString, number);
-    QCOMPARE(WaybillNumber(clock, milliseconds), number);
+    QCOMPARE(WaybillNumber(clock), number);
+    FrozenClock frozen(clock);
+    QCOMPARE(CurrentWaybillNumber(), number);
 }
 
 void TestWaybillText::currentNumberIsTodays()
@@ -46,8 +48,37 @@ void TestWaybillText::currentNumberIsTodays()
     const QString number = CurrentWaybillNumber();
     const QString after = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     QVERIFY2(number.startsWith(before) || number.startsWith(after), qPrintable(number));
-    QVERIFY2(number.size() >= 15 && number.size() <= 18, qPrintable(number));
+    QCOMPARE(number.size(), 18);
     QCOMPARE(number.toULongLong() > 0, true);
+}
+
+void TestWaybillText::numberAfterTaken_data()
+{
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QDateTime>("clock");
+    QTest::addColumn<QString>("next");
+
+    const QDate day(2026, 12, 13);
+    const QString taken = QStringLiteral("202612130801100500");
+    QTest::newRow("clock moved on") << taken << QDateTime(day, QTime(8, 1, 10, 502)) << "202612130801100502";
+    QTest::newRow("clock stands still") << taken << QDateTime(day, QTime(8, 1, 10, 500)) << "202612130801100501";
+    QTest::newRow("clock behind") << taken << QDateTime(day, QTime(8, 0, 0, 0)) << "202612130801100501";
+    QTest::newRow("last millisecond of the day")
+        << "202612132359590999" << QDateTime(day, QTime(23, 59, 59, 999)) << "202612140000000000";
+    QTest::newRow("29 February") << "202802282359590999" << QDateTime(day, QTime(8, 0)) << "202802290000000000";
+    // Only automatic numbers are made anew.
+    QTest::newRow("by hand") << "HAND-7" << QDateTime(day, QTime(8, 0)) << "";
+    QTest::newRow("older form") << "2026121381100500" << QDateTime(day, QTime(8, 0)) << "";
+    QTest::newRow("no such time") << "202612132461000000" << QDateTime(day, QTime(8, 0)) << "";
+}
+
+void TestWaybillText::numberAfterTaken()
+{
+    QFETCH(QString, taken);
+    QFETCH(QDateTime, clock);
+    QFETCH(QString, next);
+    FrozenClock frozen(clock);
+    QCOMPARE(NumberAfterTaken(taken), next);
 }
 
 void TestWaybillText::formatsAmounts_data()

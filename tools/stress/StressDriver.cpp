@@ -24,9 +24,10 @@ int RunWriter(const QString &run, int worker, int saves, const QString &logPath)
     int failed = 0;
     for (int i = 1; i <= saves; ++i) {
         const QString id = QStringLiteral("W%1.%2-%3").arg(run).arg(worker).arg(i);
-        const QList<WaybillRow> rows = MakeSaveRows(id, random);
+        QList<WaybillRow> rows = MakeSaveRows(id, random);
         const QString savedAt = WaybillTimestamp(QDateTime::currentDateTime());
-        const bool stored = StoreWaybills(conn, rows, savedAt);
+        // Every row carries a number of its own, given as if by hand.
+        const bool stored = StoreWaybills(conn, &rows, savedAt, QString()).outcome == SaveOutcome::Stored;
         if (!stored)
             ++failed;
         log.Append({id, savedAt, rows, !stored});
