@@ -10,7 +10,6 @@
 #include "TestMain.h"
 #include "TovixApp.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
