@@ -1,8 +1,8 @@
 #include "LookupBox.h"
 
-#include <QAbstractItemView>
+#include "SuggestionList.h"
+
 #include <QComboBox>
-#include <QCompleter>
 #include <QLineEdit>
 
 void InsertAtTop(QComboBox *box, const QStringList &values)
@@ -39,14 +39,11 @@ void MakeLookupBox(QComboBox *box)
 
 void AddTypingDropDown(QComboBox *box)
 {
-    auto *dropDown = new QCompleter(box->model(), box);
-    dropDown->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    dropDown->setMaxVisibleItems(box->maxVisibleItems());
-    box->setCompleter(dropDown);
+    new SuggestionList(box);
 }
 
 void OpenTypingDropDown(QComboBox *box)
 {
-    if (QCompleter *dropDown = box->completer())
-        dropDown->complete(box->rect());
+    if (auto *dropDown = box->findChild<SuggestionList *>(QString(), Qt::FindDirectChildrenOnly))
+        dropDown->Open();
 }

@@ -20,8 +20,9 @@ void EmptyListKeepingText(QComboBox *box);
 // neither completed from the list nor added to it.
 void MakeLookupBox(QComboBox *box);
 
-// Gives an editable box a drop-down of its entries that stays open while the
-// user goes on typing in the edit field. Typing does not filter it.
+// Gives an editable box a list of its entries (a SuggestionList) that stays
+// open while the user goes on typing in the edit field and never takes the
+// focus from it. Typing does not filter it.
 void AddTypingDropDown(QComboBox *box);
 
 // Opens that drop-down; with no entries there is nothing to open.

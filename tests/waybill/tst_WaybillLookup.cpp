@@ -5,16 +5,17 @@
 #include "MessageBoxCloser.h"
 #include "MessageRecorder.h"
 #include "SqlText.h"
+#include "SuggestionList.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QFile>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -37,14 +38,42 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+SuggestionList *suggestions(QComboBox *box)
+{
+    return box->findChild<SuggestionList *>();
+}
+
 bool dropDownShown(QComboBox *box)
 {
-    return box->completer() && box->completer()->popup()->isVisible();
+    return suggestions(box) && suggestions(box)->isVisible();
 }
 
 void closeDropDown(QComboBox *box)
 {
-    box->completer()->popup()->hide();
+    suggestions(box)->hide();
+}
+
+// A left click in the middle of a control, delivered to its window as the
+// window system delivers it, not handed to the control directly.
+void clickThroughWindow(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QPoint at = control->mapTo(window, control->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// What an input method hands over when the clerk picks a candidate.
+void commitThroughInputMethod(const QString &text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+}
+
+bool focusIsIn(QComboBox *box)
+{
+    QObject *focus = QGuiApplication::focusObject();
+    return focus == box || focus == box->lineEdit();
 }
 
 QString insertClient(const QString &name, const QString &phone)
@@ -70,6 +99,11 @@ private Q_SLOTS:
     void addRecordsEachCustomerOnce_data() { AddStoreRows(); }
     void addRecordsEachCustomerOnce();
     void addSkipsACustomerWithoutNameAndTelephone();
+    void aClickIntoAnotherFieldLandsThere_data();
+    void aClickIntoAnotherFieldLandsThere();
+    void inputMethodTextGoesIntoTheName_data();
+    void inputMethodTextGoesIntoTheName();
+    void keysAndClicksChooseFromTheList();
 };
 
 void TestWaybillLookup::typingAName()
@@ -320,6 +354,130 @@ void TestWaybillLookup::addSkipsACustomerWithoutNameAndTelephone()
         DepotRows(QStringLiteral("SELECT KHXM, KHDH FROM TX_Client ORDER BY ID"), {"KHXM", "KHDH"});
     QCOMPARE(clients, (QList<QStringList>{{"张收", ""}, {"", "136"}}));
     QCOMPARE(messages.count(), 0);
+}
+
+void TestWaybillLookup::aClickIntoAnotherFieldLandsThere_data()
+{
+    QTest::addColumn<int>("nameId");
+    QTest::addColumn<int>("otherId");
+    QTest::newRow("receiver, then its telephone") << int(ReceiverBox) << int(ReceiverPhoneBox);
+    QTest::newRow("receiver, then the freight") << int(ReceiverBox) << int(FreightEdit);
+    QTest::newRow("sender, then its telephone") << int(SenderBox) << int(SenderPhoneBox);
+    QTest::newRow("sender, then the remarks") << int(SenderBox) << int(RemarksEdit);
+}
+
+void TestWaybillLookup::aClickIntoAnotherFieldLandsThere()
+{
+    QFETCH(int, nameId);
+    QFETCH(int, otherId);
+    TempDepot depot;
+    QVERIFY(depot.execute({insertClient("张三", "1")}));
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *name = ControlOf<QComboBox>(&dialog, nameId);
+    QVERIFY(FocusControl(name));
+    TypeText(name, QStringLiteral("张"));
+    QVERIFY(dropDownShown(name));
+
+    auto *other = ControlOf<QWidget>(&dialog, otherId);
+    auto *otherField = qobject_cast<QComboBox *>(other) ? static_cast<QComboBox *>(other)->lineEdit() : other;
+    clickThroughWindow(otherField);
+    QTRY_VERIFY(other->hasFocus());
+    QVERIFY(!dropDownShown(name));
+    TypeText(QApplication::focusWidget(), QStringLiteral("8877139"));
+    QVERIFY2(TextOf(&dialog, otherId).contains(QStringLiteral("8877139")), qPrintable(TextOf(&dialog, otherId)));
+    QCOMPARE(name->currentText(), QStringLiteral("张"));
+}
+
+void TestWaybillLookup::inputMethodTextGoesIntoTheName_data()
+{
+    QTest::addColumn<int>("nameId");
+    QTest::newRow("receiver") << int(ReceiverBox);
+    QTest::newRow("sender") << int(SenderBox);
+}
+
+void TestWaybillLookup::inputMethodTextGoesIntoTheName()
+{
+    QFETCH(int, nameId);
+    TempDepot depot;
+    QVERIFY(depot.execute({insertClient("张小明", "1"), insertClient("老张", "2")}));
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *name = ControlOf<QComboBox>(&dialog, nameId);
+    QVERIFY(FocusControl(name));
+
+    commitThroughInputMethod(QStringLiteral("张"));
+    QVERIFY(dropDownShown(name));
+    QCOMPARE(entries(name).size(), 2);
+    // Time for the list's window to take the focus, were it to take it.
+    QTest::qWait(100);
+    QVERIFY(focusIsIn(name));
+    QCOMPARE(QGuiApplication::focusWindow(), dialog.windowHandle());
+    commitThroughInputMethod(QStringLiteral("三"));
+    QCOMPARE(name->currentText(), QStringLiteral("张三"));
+    QVERIFY(dropDownShown(name));
+    QVERIFY(focusIsIn(name));
+}
+
+void TestWaybillLookup::keysAndClicksChooseFromTheList()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute({insertClient("张三", "1"), insertClient("张小明", "2"), insertClient("老张", "3")}));
+    CDocPrint dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *receiver = ControlOf<QComboBox>(&dialog, ReceiverBox);
+    const auto openList = [&] {
+        if (!FocusControl(ControlOf<QWidget>(&dialog, RemarksEdit)))
+            return false;
+        receiver->setEditText(QString());
+        if (!FocusControl(receiver))
+            return false;
+        TypeText(receiver, QStringLiteral("张"));
+        return dropDownShown(receiver);
+    };
+
+    // Down, Down, Up and Enter take the second entry; the focus stays.
+    QVERIFY(openList());
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(receiver->currentText(), QStringLiteral("张"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(receiver->currentText(), entries(receiver).at(1));
+    QVERIFY(!dropDownShown(receiver));
+    QVERIFY(focusIsIn(receiver));
+
+    // Escape closes the list alone: the typed text stays, the window stays open.
+    QVERIFY(openList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!dropDownShown(receiver));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(receiver->currentText(), QStringLiteral("张"));
+    QVERIFY(focusIsIn(receiver));
+
+    // Enter with no entry highlighted moves on, as everywhere in the window.
+    QVERIFY(openList());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(ControlOf<QWidget>(&dialog, ReceiverPhoneBox)->hasFocus());
+    QVERIFY(!dropDownShown(receiver));
+    QCOMPARE(receiver->currentText(), QStringLiteral("张"));
+
+    // A click on an entry takes it and leaves the focus in the field.
+    QVERIFY(openList());
+    SuggestionList *list = suggestions(receiver);
+    const QPoint entry = list->visualRect(list->model()->index(2, 0)).center();
+    QTest::mouseClick(list->windowHandle(), Qt::LeftButton, Qt::NoModifier, list->viewport()->mapTo(list, entry));
+    QCOMPARE(receiver->currentText(), entries(receiver).at(2));
+    QVERIFY(!dropDownShown(receiver));
+    QVERIFY(focusIsIn(receiver));
+
+    // Moving the window closes the list.
+    QVERIFY(openList());
+    dialog.move(dialog.pos() + QPoint(20, 20));
+    QTRY_VERIFY(!dropDownShown(receiver));
+    QVERIFY(focusIsIn(receiver));
 }
 
 TOVIX_TEST_MAIN(TestWaybillLookup)
