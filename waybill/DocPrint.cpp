@@ -406,6 +406,7 @@ void CDocPrint::saveAndPrint(void (CDocPrint::*print)())
         ShowMessage(this, QStringLiteral("暂时没有数据不能进行保存和打印..."), InfoTitle, MessageIcon::Warning);
         return;
     }
+    renumberRefusedRows();
     // Rows that carry the generated number were numbered automatically.
     QList<WaybillRow> rows = m_Form.list->Rows();
     const WaybillSave save = StoreWaybills(m_Conn, &rows, savedAt, m_GeneratedNumber);
@@ -425,8 +426,22 @@ void CDocPrint::refuseTakenNumber(const QString &number)
 {
     ShowMessage(this, QStringLiteral("编号 %1 已被其他运单使用，请换一个编号。").arg(number), NoticeTitle,
                 MessageIcon::Warning);
+    m_RefusedNumber = number;
     m_Form.number->setFocus();
     m_Form.number->selectAll();
+}
+
+// The number typed after a refusal replaces the refused one in the rows.
+void CDocPrint::renumberRefusedRows()
+{
+    const QString number = m_Form.number->text().trimmed();
+    if (m_RefusedNumber.isEmpty() || number.isEmpty())
+        return;
+    for (int row = 0; row < m_Form.list->rowCount(); ++row) {
+        if (m_Form.list->Row(row).value(OrderField::Number) == m_RefusedNumber)
+            m_Form.list->SetCell(row, OrderField::Number, number);
+    }
+    m_RefusedNumber.clear();
 }
 
 // The list and the 编号 field show what was stored, as printing reads it.

@@ -74,6 +74,7 @@ private:
     void clearFormAfterSave();
     void saveAndPrint(void (CDocPrint::*print)());
     void refuseTakenNumber(const QString &number);
+    void renumberRefusedRows();
     void showStoredNumbers(const QList<WaybillRow> &stored, const QString &automaticNumber);
 
     AdoConn m_Conn;
@@ -84,4 +85,6 @@ private:
     // The number GenerateNumber made last; rows with another one were
     // numbered by hand.
     QString m_GeneratedNumber;
+    // A number typed by hand that a save refused as taken.
+    QString m_RefusedNumber;
 };

@@ -197,6 +197,13 @@ void TestWaybillNumbering::takenNumberByHandIsRefused()
     QCOMPARE(capture.dialogs(), 0);
     QCOMPARE(EntryListOf(&dialog)->Rows(), pending);
     QCOMPARE(QApplication::focusWidget(), ControlOf(&dialog, NumberEdit));
+
+    // The number typed over it is the one the rows are saved under.
+    TypeText(ControlOf(&dialog, NumberEdit), QStringLiteral("202612130888"));
+    save(&dialog);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(storedNumbers(), QStringList({QStringLiteral("HAND-7"), QStringLiteral("202612130888")}));
+    QVERIFY(printed(capture, QStringLiteral("202612130888")));
 }
 
 void TestWaybillNumbering::sameMillisecondOnTwoConnections()
