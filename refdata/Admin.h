@@ -22,7 +22,8 @@ public:
     void OnChange();
     void OnDelete();
 
-    // The ID of the account whose row was clicked last; 0 until one is.
+    // The ID of the account whose row was clicked last; 0 when none was, or
+    // when the fields have been emptied since.
     int m_SelectedId = 0;
 
 private:
@@ -30,6 +31,7 @@ private:
     // Tells the user when a field is empty.
     bool checkFields(const AccountEntry &entry);
     void refuseLastAccount();
+    void forgetSelectionWhenEmpty();
     void clearFields();
 
     AdminForm m_Form;

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void addChecksTheFields();
     void changeWritesTheClickedAccount_data() { AddStoreRows(); }
     void changeWritesTheClickedAccount();
+    void emptiedFieldsChangeNoAccount_data();
+    void emptiedFieldsChangeNoAccount();
     void deleteKeepsOneAccount_data();
     void deleteKeepsOneAccount();
     void failingStatementIsNoSuccess();
@@ -213,6 +215,50 @@ void TestAdmin::changeWritesTheClickedAccount()
     SetFieldText(&window, NameEdit, QString());
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{Empty});
+}
+
+void TestAdmin::emptiedFieldsChangeNoAccount_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<bool>("adding");
+    for (const QString &store : StoreNames()) {
+        NewStoreRow("after an add", store) << true;
+        NewStoreRow("after a delete", store) << false;
+    }
+}
+
+// The admin row is clicked, then its fields are used to add clerk2, or to
+// delete clerk by name; the fields are emptied. A change typed next must not
+// land on admin.
+void TestAdmin::emptiedFieldsChangeNoAccount()
+{
+    QFETCH(QString, store);
+    QFETCH(bool, adding);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(accounts()));
+    MessageRecorder messages;
+    CAdmin window;
+    window.show();
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("admin")));
+    if (adding) {
+        SetFieldTexts(&window, Fields, {"clerk2", "pw2", "二号"});
+        click(window, AddButton);
+    } else {
+        SetFieldText(&window, AccountEdit, QStringLiteral("clerk"));
+        click(window, DeleteButton);
+    }
+    QCOMPARE(messages.last().text, adding ? QStringLiteral("数据添加成功!") : Deleted);
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
+    const QList<QStringList> before = storedAccounts();
+
+    messages.clear();
+    SetFieldTexts(&window, Fields, {"clerk3", "pw3", "三号"});
+    click(window, ChangeButton);
+    QCOMPARE(messages.texts(), QStringList{"没有找到要修改的记录，没有修改任何数据!"});
+    QCOMPARE(storedAccounts(), before);
+    AdoConn conn;
+    QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("admin")), AccountCheck::Found);
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk3", "pw3", "三号"}));
 }
 
 void TestAdmin::deleteKeepsOneAccount_data()
