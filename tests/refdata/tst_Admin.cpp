@@ -1,3 +1,4 @@
+#include "AccountStore.h"
 #include "Accounts.h"
 #include "AdoConn.h"
 #include "Admin.h"
@@ -15,7 +16,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using enum AdminForm::Id;
 
@@ -55,6 +63,56 @@ const QString OnlyOne = QStringLiteral("只有一个用户不能删除...");
 const QString Deleted = QStringLiteral("数据删除成功!");
 const QString NothingDeleted = QStringLiteral("没有找到要删除的记录，没有删除任何数据!");
 
+// What another workstation's delete did on its own connection.
+struct RivalDelete {
+    std::atomic<bool> holding = false; // its statements ran; its transaction is open
+    int left = -1;                     // the accounts it counted before committing
+    bool committed = false;
+    QString error;
+};
+
+bool runStatements(QSqlDatabase &db, const QStringList &statements, RivalDelete *rival)
+{
+    QSqlQuery query(db);
+    for (const QString &statement : statements) {
+        if (!query.exec(statement)) {
+            rival->error = query.lastError().text();
+            return false;
+        }
+    }
+    if (query.isSelect() && query.next())
+        rival->left = query.value(0).toInt();
+    return true;
+}
+
+// Another workstation deletes the account with the program's own statements
+// and keeps its transaction open for a second before committing. Runs on a
+// thread of its own, with a connection made and used only there.
+void deleteOnAnotherWorkstation(const DepotSetup::ServerSettings &server, const QString &account,
+                                RivalDelete *rival)
+{
+    const QString name = QStringLiteral("another workstation");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(server.host);
+        db.setPort(server.port.toInt());
+        db.setDatabaseName(server.database);
+        db.setUserName(server.user);
+        db.setPassword(server.password);
+        if (!db.open() || !db.transaction()) {
+            rival->error = db.lastError().text();
+        } else if (runStatements(db, AccountDeletion(account) << QStringLiteral("SELECT COUNT(*) FROM TX_Admin"),
+                                 rival)) {
+            rival->holding = true;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            rival->committed = db.commit();
+        }
+        rival->holding = true;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 } // namespace
 
 class TestAdmin : public QObject
@@ -73,6 +131,7 @@ private Q_SLOTS:
     void emptiedFieldsChangeNoAccount();
     void deleteKeepsOneAccount_data();
     void deleteKeepsOneAccount();
+    void twoWorkstationsDeletingKeepOneAccount();
     void failingStatementIsNoSuccess();
 };
 
@@ -313,6 +372,33 @@ void TestAdmin::deleteKeepsOneAccount()
     QCOMPARE(stored, left);
     QCOMPARE(listOf(window)->rowCount(), left.size());
     QCOMPARE(TextOf(&window, NameEdit), message == Deleted ? QString() : QStringLiteral("kept?"));
+}
+
+// Two workstations delete the last two accounts at once: one is refused,
+// and an account is left to log in with.
+void TestAdmin::twoWorkstationsDeletingKeepOneAccount()
+{
+    TOVIX_OPEN_DEPOT(depot, QStringLiteral("PostgreSQL"));
+    QVERIFY(depot.execute(accounts()));
+    MessageRecorder messages;
+    CAdmin window;
+    QCOMPARE(listOf(window)->rowCount(), 2);
+    SetFieldText(&window, AccountEdit, QStringLiteral("clerk"));
+
+    RivalDelete rival;
+    std::thread other(deleteOnAnotherWorkstation, depot.serverSettings(), QStringLiteral("admin"), &rival);
+    for (int waited = 0; !rival.holding && waited < 10000; waited += 10)
+        QTest::qWait(10);
+    if (rival.holding && rival.error.isEmpty())
+        click(window, DeleteButton);
+    other.join();
+
+    QVERIFY2(rival.error.isEmpty(), qPrintable(rival.error));
+    QCOMPARE(rival.left, 1);
+    QVERIFY(rival.committed);
+    QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{OnlyOne});
+    QCOMPARE(storedAccounts(), (QList<QStringList>{{"clerk", "pw'1", "张敏"}}));
+    QCOMPARE(listOf(window)->rowCount(), 1);
 }
 
 void TestAdmin::failingStatementIsNoSuccess()
