@@ -25,6 +25,8 @@ MessageAnswer ShowMessageBox(const MessageRequest &request)
     const bool yesNo = request.buttons == MessageButtons::YesNo;
     QMessageBox box(boxIcon(request.icon), request.title, request.text,
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, request.owner);
+    if (yesNo)
+        box.setDefaultButton(request.defaultAnswer == MessageAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     // The window the clerk worked in gets the focus back when the box closes,
     // also when the box has no owner.
     const QPointer<QWidget> active = QApplication::activeWindow();

@@ -21,9 +21,9 @@ MessageAnswer writeToStandardError(const MessageRequest &request)
 } // namespace
 
 MessageAnswer ShowMessage(QWidget *owner, const QString &text, const QString &title,
-                          MessageIcon icon, MessageButtons buttons)
+                          MessageIcon icon, MessageButtons buttons, MessageAnswer defaultAnswer)
 {
-    const MessageRequest request{owner, text, title, icon, buttons};
+    const MessageRequest request{owner, text, title, icon, buttons, defaultAnswer};
     if (const MessageHandler &handler = currentHandler())
         return handler(request);
     return writeToStandardError(request);

@@ -21,12 +21,15 @@ struct MessageRequest {
     QString title;
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
+    // The answer Enter gives to a question before the user picks another.
+    MessageAnswer defaultAnswer = MessageAnswer::Yes;
 };
 
 using MessageHandler = std::function<MessageAnswer(const MessageRequest &)>;
 
 MessageAnswer ShowMessage(QWidget *owner, const QString &text, const QString &title,
-                          MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+                          MessageIcon icon, MessageButtons buttons = MessageButtons::Ok,
+                          MessageAnswer defaultAnswer = MessageAnswer::Yes);
 
 // Replaces the handler; returns the previous one. An empty handler sends
 // messages to standard error again, answering questions with No.

@@ -79,7 +79,14 @@ void CAdmin::OnDelete()
         refuseLastAccount();
         return;
     }
-    switch (DeleteAccount(m_Conn, m_Form.account->text())) {
+    const QString account = m_Form.account->text();
+    if (account.isEmpty()) {
+        TellDeleted(this, RowChange::NoRow);
+        return;
+    }
+    if (!ConfirmDelete(this, Named(QStringLiteral("用户"), account)))
+        return;
+    switch (DeleteAccount(m_Conn, account)) {
     case AccountRemoval::Deleted:
         TellDeleted(this, RowChange::Done);
         clearFields();

@@ -8,7 +8,8 @@
 
 // The account window (用户管理): lists every login account and adds,
 // changes and deletes accounts. An account is deleted by the name in the
-// account field; the last account is never deleted.
+// account field, once the user has said yes; the last account is never
+// deleted.
 class CAdmin : public QDialog
 {
     Q_OBJECT

@@ -50,7 +50,10 @@ void CLookupListDialog::OnAdd()
 
 void CLookupListDialog::OnDelete()
 {
-    const RowChange change = DeleteLookupValue(m_Conn, m_Kind.list, m_Form.valueBox->currentText());
+    const QString value = m_Form.valueBox->currentText();
+    if (!ConfirmDelete(this, Named(m_Kind.Noun(), value)))
+        return;
+    const RowChange change = DeleteLookupValue(m_Conn, m_Kind.list, value);
     if (change == RowChange::Failed)
         return;
     TellDeleted(this, change);

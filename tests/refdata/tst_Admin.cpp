@@ -360,7 +360,7 @@ void TestAdmin::deleteKeepsOneAccount()
     SetFieldText(&window, NameEdit, QStringLiteral("kept?"));
     click(window, DeleteButton);
 
-    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{message});
     const MessageIcon icon = message == OnlyOne ? MessageIcon::Error
                              : message == Deleted ? MessageIcon::NoIcon
                                                   : MessageIcon::Information;
@@ -414,9 +414,12 @@ void TestAdmin::failingStatementIsNoSuccess()
     click(window, AddButton);
     click(window, ChangeButton);
     click(window, DeleteButton);
-    QCOMPARE(messages.count(), 3);
-    for (const MessageRequest &message : messages.messages())
-        QCOMPARE(message.title, QStringLiteral("错误"));
+    QCOMPARE(messages.texts(MessageButtons::YesNo).size(), 1);
+    QCOMPARE(messages.count(), 4);
+    for (const MessageRequest &message : messages.messages()) {
+        if (message.buttons == MessageButtons::Ok)
+            QCOMPARE(message.title, QStringLiteral("错误"));
+    }
 }
 
 TOVIX_TEST_MAIN(TestAdmin)

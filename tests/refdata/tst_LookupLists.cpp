@@ -225,7 +225,7 @@ void TestLookupLists::deletesTheValueShown()
         click(window.get(), DeleteButton);
         box->setEditText(QStringLiteral("O'Neil"));
         click(window.get(), DeleteButton);
-        QCOMPARE(messages.texts(), (QStringList{Deleted, Deleted}));
+        QCOMPARE(messages.texts(MessageButtons::Ok), (QStringList{Deleted, Deleted}));
         QCOMPARE(storedValues(member), (QStringList{"上海x", "广州"}));
         QCOMPARE(entries(window.get(), member), (QStringList{"上海x", "广州"}));
         QCOMPARE(box->currentText(), QStringLiteral("上海x"));
@@ -234,7 +234,7 @@ void TestLookupLists::deletesTheValueShown()
         messages.clear();
         box->setEditText(QStringLiteral("无此值"));
         click(window.get(), DeleteButton);
-        QCOMPARE(messages.texts(), QStringList{NothingDeleted});
+        QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{NothingDeleted});
         QCOMPARE(messages.last().title, QStringLiteral("提示："));
         QCOMPARE(storedValues(member), (QStringList{"上海x", "广州"}));
         QCOMPARE(box->currentText(), QStringLiteral("上海x"));
@@ -277,8 +277,11 @@ void TestLookupLists::failingStatementIsNoSuccess()
     ControlOf<QComboBox>(&window, SiteBox)->setEditText(QStringLiteral("深圳"));
     click(&window, AddButton);
     click(&window, DeleteButton);
-    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.texts(MessageButtons::YesNo).size(), 1);
+    QCOMPARE(messages.count(), 3);
     for (const MessageRequest &message : messages.messages()) {
+        if (message.buttons == MessageButtons::YesNo)
+            continue;
         QCOMPARE(message.title, QStringLiteral("错误"));
         QVERIFY2(message.text.startsWith(QStringLiteral("数据库操作失败")), qPrintable(message.text));
     }
