@@ -35,7 +35,12 @@ void CLookupListDialog::LoadValues()
 
 void CLookupListDialog::OnAdd()
 {
-    switch (AddLookupValue(m_Conn, m_Kind.list, m_Form.valueBox->currentText())) {
+    const QString value = m_Form.valueBox->currentText();
+    if (value.trimmed().isEmpty()) {
+        TellCheck(this, m_Kind.Noun() + QStringLiteral("不能为空..."));
+        return;
+    }
+    switch (AddLookupValue(m_Conn, m_Kind.list, value)) {
     case Insertion::Done:
         TellAdded(this);
         break;
