@@ -123,6 +123,8 @@ private Q_SLOTS:
     void buildsTheTemplate();
     void listsAccountsWithoutPasswords_data() { AddStoreRows(); }
     void listsAccountsWithoutPasswords();
+    void keysTakeOverARow_data();
+    void keysTakeOverARow();
     void addChecksTheFields_data();
     void addChecksTheFields();
     void changeWritesTheClickedAccount_data() { AddStoreRows(); }
@@ -194,6 +196,38 @@ void TestAdmin::listsAccountsWithoutPasswords()
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
     QVERIFY(!ControlOf<QLineEdit>(&window, PasswordEdit)->displayText().contains(QStringLiteral("pw")));
     QCOMPARE(window.m_SelectedId, list->RowTexts(1).value(0).toInt());
+}
+
+void TestAdmin::keysTakeOverARow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+// Without a mouse: the arrow keys pick the row, Space or Enter takes it over
+// (Enter pressing no button), and Tab goes on to the account field.
+void TestAdmin::keysTakeOverARow()
+{
+    QFETCH(int, key);
+    TempDepot depot;
+    QVERIFY(depot.execute(accounts()));
+    MessageRecorder messages;
+    CAdmin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ReportList *list = listOf(window);
+    QVERIFY(FocusControl(list));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
+    QCOMPARE(window.m_SelectedId, list->RowTexts(1).value(0).toInt());
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(storedAccounts().size(), 2);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&window, AccountEdit));
 }
 
 void TestAdmin::addChecksTheFields_data()
