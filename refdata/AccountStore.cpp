@@ -25,18 +25,25 @@ RowChange ChangeAccount(AdoConn &conn, int id, const AccountEntry &entry)
                                     {entry.account, entry.password, entry.name, id}));
 }
 
+QStringList AccountDeletion(const QString &account)
+{
+    // Touching every account first holds them all until the end of the
+    // transaction, so two workstations deleting different accounts at once
+    // cannot each count on the other's account remaining.
+    return {QStringLiteral("UPDATE TX_Admin SET YHZH=YHZH"),
+            SqlFormat("delete FROM TX_Admin WHERE YHZH='%s'", {account})};
+}
+
 AccountRemoval DeleteAccount(AdoConn &conn, const QString &account)
 {
     DatabaseSession session(conn);
     if (!session.BeginTransaction())
         return AccountRemoval::Failed;
-    // Touching every account first holds them all until the end of the
-    // transaction, so two workstations deleting different accounts at once
-    // cannot each count on the other's account remaining.
     int deleted = 0;
-    if (!session.Execute(QStringLiteral("UPDATE TX_Admin SET YHZH=YHZH"))
-        || !session.Execute(SqlFormat("delete FROM TX_Admin WHERE YHZH='%s'", {account}), &deleted))
-        return AccountRemoval::Failed;
+    for (const QString &statement : AccountDeletion(account)) {
+        if (!session.Execute(statement, &deleted))
+            return AccountRemoval::Failed;
+    }
     if (deleted == 0) {
         session.RollbackTransaction();
         return AccountRemoval::NoSuchAccount;

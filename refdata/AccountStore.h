@@ -29,5 +29,9 @@ Insertion AddAccount(AdoConn &conn, const AccountEntry &entry);
 // the same name.
 RowChange ChangeAccount(AdoConn &conn, int id, const AccountEntry &entry);
 
+// The statements, in one transaction, that delete every account of that
+// name while holding all the others; the last one deletes.
+QStringList AccountDeletion(const QString &account);
+
 // Deletes every account of that name, unless no account would be left.
 AccountRemoval DeleteAccount(AdoConn &conn, const QString &account);

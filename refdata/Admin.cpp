@@ -19,6 +19,8 @@ CAdmin::CAdmin(QWidget *parent)
     connect(m_Form.addButton, &QPushButton::clicked, this, &CAdmin::OnAdd);
     connect(m_Form.changeButton, &QPushButton::clicked, this, &CAdmin::OnChange);
     connect(m_Form.deleteButton, &QPushButton::clicked, this, &CAdmin::OnDelete);
+    for (QLineEdit *field : {m_Form.account, m_Form.password, m_Form.name})
+        connect(field, &QLineEdit::textChanged, this, &CAdmin::forgetSelectionWhenEmpty);
     LoadAccounts();
 }
 
@@ -77,7 +79,14 @@ void CAdmin::OnDelete()
         refuseLastAccount();
         return;
     }
-    switch (DeleteAccount(m_Conn, m_Form.account->text())) {
+    const QString account = m_Form.account->text();
+    if (account.isEmpty()) {
+        TellDeleted(this, RowChange::NoRow);
+        return;
+    }
+    if (!ConfirmDelete(this, Named(QStringLiteral("用户"), account)))
+        return;
+    switch (DeleteAccount(m_Conn, account)) {
     case AccountRemoval::Deleted:
         TellDeleted(this, RowChange::Done);
         clearFields();
@@ -110,6 +119,12 @@ bool CAdmin::checkFields(const AccountEntry &entry)
 void CAdmin::refuseLastAccount()
 {
     TellCheck(this, QStringLiteral("只有一个用户不能删除..."), MessageIcon::Error);
+}
+
+void CAdmin::forgetSelectionWhenEmpty()
+{
+    if (m_Form.account->text().isEmpty() && m_Form.password->text().isEmpty() && m_Form.name->text().isEmpty())
+        m_SelectedId = 0;
 }
 
 void CAdmin::clearFields()

@@ -8,7 +8,8 @@
 
 // The account window (用户管理): lists every login account and adds,
 // changes and deletes accounts. An account is deleted by the name in the
-// account field; the last account is never deleted.
+// account field, once the user has said yes; the last account is never
+// deleted.
 class CAdmin : public QDialog
 {
     Q_OBJECT
@@ -22,7 +23,8 @@ public:
     void OnChange();
     void OnDelete();
 
-    // The ID of the account whose row was clicked last; 0 until one is.
+    // The ID of the account whose row was clicked last; 0 when none was, or
+    // when the fields have been emptied since.
     int m_SelectedId = 0;
 
 private:
@@ -30,6 +32,7 @@ private:
     // Tells the user when a field is empty.
     bool checkFields(const AccountEntry &entry);
     void refuseLastAccount();
+    void forgetSelectionWhenEmpty();
     void clearFields();
 
     AdminForm m_Form;

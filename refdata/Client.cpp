@@ -56,6 +56,7 @@ void CClient::OnRowClicked(int row)
     m_Form.phone->setText(texts.value(2));
     m_Form.address->setText(texts.value(3));
     m_SelectedId = texts.value(0).toInt();
+    m_SelectedClient = {texts.value(1), texts.value(2), texts.value(3)};
 }
 
 void CClient::OnAdd()
@@ -91,6 +92,8 @@ void CClient::OnChange()
 
 void CClient::OnDelete()
 {
+    if (m_SelectedId != 0 && !confirmDelete())
+        return;
     const RowChange change = DeleteClient(m_Conn, m_SelectedId);
     if (change == RowChange::Failed)
         return;
@@ -109,6 +112,12 @@ bool CClient::checkFields(const ClientEntry &client)
         return true;
     TellCheck(this, QStringLiteral("客户资料不能为空..."));
     return false;
+}
+
+bool CClient::confirmDelete()
+{
+    return ConfirmDelete(this, Named(QStringLiteral("客户"), m_SelectedClient.name)
+                                   + QStringLiteral("（电话：%1）").arg(m_SelectedClient.phone));
 }
 
 void CClient::forgetSelectionWhenEmpty()

@@ -32,9 +32,13 @@ private:
     ClientEntry formEntry() const;
     // Tells the user when the name or the telephone is missing.
     bool checkFields(const ClientEntry &client);
+    // Asks whether to delete the customer whose row was clicked, by the
+    // name and telephone the row showed.
+    bool confirmDelete();
     void forgetSelectionWhenEmpty();
     void clearFields();
 
+    ClientEntry m_SelectedClient;
     ClientForm m_Form;
     AdoConn m_Conn;
 };

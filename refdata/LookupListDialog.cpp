@@ -35,7 +35,12 @@ void CLookupListDialog::LoadValues()
 
 void CLookupListDialog::OnAdd()
 {
-    switch (AddLookupValue(m_Conn, m_Kind.list, m_Form.valueBox->currentText())) {
+    const QString value = m_Form.valueBox->currentText();
+    if (value.trimmed().isEmpty()) {
+        TellCheck(this, m_Kind.Noun() + QStringLiteral("不能为空..."));
+        return;
+    }
+    switch (AddLookupValue(m_Conn, m_Kind.list, value)) {
     case Insertion::Done:
         TellAdded(this);
         break;
@@ -50,7 +55,10 @@ void CLookupListDialog::OnAdd()
 
 void CLookupListDialog::OnDelete()
 {
-    const RowChange change = DeleteLookupValue(m_Conn, m_Kind.list, m_Form.valueBox->currentText());
+    const QString value = m_Form.valueBox->currentText();
+    if (!ConfirmDelete(this, Named(m_Kind.Noun(), value)))
+        return;
+    const RowChange change = DeleteLookupValue(m_Conn, m_Kind.list, value);
     if (change == RowChange::Failed)
         return;
     TellDeleted(this, change);

@@ -7,9 +7,10 @@
 #include <QDialog>
 
 // A window that keeps one reference list: the value box shows the list, the
-// add button stores the text of the box as a new value, the delete button
-// removes the value the box shows. After each change the list is read
-// again. CSite, CSpec, CPay and CTake are this window on their lists.
+// add button stores the text of the box as a new value (never a blank one),
+// the delete button removes the value the box shows once the user has said
+// yes. After each change the list is read again. CSite, CSpec, CPay and
+// CTake are this window on their lists.
 class CLookupListDialog : public QDialog
 {
     Q_OBJECT

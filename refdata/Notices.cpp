@@ -57,3 +57,15 @@ bool TellDeleted(QWidget *owner, RowChange change)
     return tellOutcome(owner, change, QStringLiteral("数据删除成功!"),
                        QStringLiteral("没有找到要删除的记录，没有删除任何数据!"));
 }
+
+QString Named(const QString &noun, const QString &name)
+{
+    return noun + QStringLiteral("“") + name + QStringLiteral("”");
+}
+
+bool ConfirmDelete(QWidget *owner, const QString &what)
+{
+    const QString question = QStringLiteral("确定要删除%1吗？删除后将不能恢复。").arg(what);
+    return ShowMessage(owner, question, NoticeTitle(), MessageIcon::Question, MessageButtons::YesNoDefaultNo)
+        == MessageAnswer::Yes;
+}

@@ -26,3 +26,10 @@ void TellCheck(QWidget *owner, const QString &text, MessageIcon icon = MessageIc
 // Returns whether rows were changed.
 bool TellChanged(QWidget *owner, RowChange change);
 bool TellDeleted(QWidget *owner, RowChange change);
+
+// The noun and the name in quotation marks: 用户“admin”.
+QString Named(const QString &noun, const QString &name);
+
+// Asks whether to delete what is named ("发往地点“北京”"), with 否 as the
+// answer Enter gives. Returns whether the user answered 是.
+bool ConfirmDelete(QWidget *owner, const QString &what);

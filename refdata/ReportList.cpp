@@ -3,6 +3,7 @@
 #include "WindowSetup.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace {
 
@@ -16,6 +17,7 @@ ReportList::ReportList(const QList<ReportColumn> &columns, QWidget *parent)
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
     setShowGrid(true);
     setWordWrap(false);
     verticalHeader()->hide();
@@ -47,6 +49,21 @@ void ReportList::SetRows(const QList<QStringList> &rows)
             setItem(row, column, cell);
         }
     }
+}
+
+void ReportList::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool takesRow = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const int row = FirstSelectedRow(this) >= 0 ? FirstSelectedRow(this) : currentRow();
+    if (!takesRow || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || row < 0) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    // Enter stays here: it would otherwise press the window's default button.
+    event->accept();
+    selectRow(row);
+    Q_EMIT RowClicked(row);
 }
 
 QStringList ReportList::RowTexts(int row) const

@@ -15,7 +15,8 @@ struct ReportColumn {
 
 // The plain list in report view of the customer and account windows: grid
 // lines, whole rows selected one at a time, rows 20 pixels high, texts that
-// cannot be edited in place.
+// cannot be edited in place. Tab leaves the list; Space or Enter on the
+// selected row takes it over as a click does.
 class ReportList : public QTableWidget
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
 Q_SIGNALS:
     // A click on a row: the topmost selected row.
     void RowClicked(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QList<Qt::Alignment> m_Alignments;

@@ -1,3 +1,4 @@
+#include "AccountStore.h"
 #include "Accounts.h"
 #include "AdoConn.h"
 #include "Admin.h"
@@ -15,7 +16,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using enum AdminForm::Id;
 
@@ -55,6 +63,56 @@ const QString OnlyOne = QStringLiteral("只有一个用户不能删除...");
 const QString Deleted = QStringLiteral("数据删除成功!");
 const QString NothingDeleted = QStringLiteral("没有找到要删除的记录，没有删除任何数据!");
 
+// What another workstation's delete did on its own connection.
+struct RivalDelete {
+    std::atomic<bool> holding = false; // its statements ran; its transaction is open
+    int left = -1;                     // the accounts it counted before committing
+    bool committed = false;
+    QString error;
+};
+
+bool runStatements(QSqlDatabase &db, const QStringList &statements, RivalDelete *rival)
+{
+    QSqlQuery query(db);
+    for (const QString &statement : statements) {
+        if (!query.exec(statement)) {
+            rival->error = query.lastError().text();
+            return false;
+        }
+    }
+    if (query.isSelect() && query.next())
+        rival->left = query.value(0).toInt();
+    return true;
+}
+
+// Another workstation deletes the account with the program's own statements
+// and keeps its transaction open for a second before committing. Runs on a
+// thread of its own, with a connection made and used only there.
+void deleteOnAnotherWorkstation(const DepotSetup::ServerSettings &server, const QString &account,
+                                RivalDelete *rival)
+{
+    const QString name = QStringLiteral("another workstation");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(server.host);
+        db.setPort(server.port.toInt());
+        db.setDatabaseName(server.database);
+        db.setUserName(server.user);
+        db.setPassword(server.password);
+        if (!db.open() || !db.transaction()) {
+            rival->error = db.lastError().text();
+        } else if (runStatements(db, AccountDeletion(account) << QStringLiteral("SELECT COUNT(*) FROM TX_Admin"),
+                                 rival)) {
+            rival->holding = true;
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            rival->committed = db.commit();
+        }
+        rival->holding = true;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 } // namespace
 
 class TestAdmin : public QObject
@@ -65,12 +123,17 @@ private Q_SLOTS:
     void buildsTheTemplate();
     void listsAccountsWithoutPasswords_data() { AddStoreRows(); }
     void listsAccountsWithoutPasswords();
+    void keysTakeOverARow_data();
+    void keysTakeOverARow();
     void addChecksTheFields_data();
     void addChecksTheFields();
     void changeWritesTheClickedAccount_data() { AddStoreRows(); }
     void changeWritesTheClickedAccount();
+    void emptiedFieldsChangeNoAccount_data();
+    void emptiedFieldsChangeNoAccount();
     void deleteKeepsOneAccount_data();
     void deleteKeepsOneAccount();
+    void twoWorkstationsDeletingKeepOneAccount();
     void failingStatementIsNoSuccess();
 };
 
@@ -133,6 +196,38 @@ void TestAdmin::listsAccountsWithoutPasswords()
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
     QVERIFY(!ControlOf<QLineEdit>(&window, PasswordEdit)->displayText().contains(QStringLiteral("pw")));
     QCOMPARE(window.m_SelectedId, list->RowTexts(1).value(0).toInt());
+}
+
+void TestAdmin::keysTakeOverARow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+// Without a mouse: the arrow keys pick the row, Space or Enter takes it over
+// (Enter pressing no button), and Tab goes on to the account field.
+void TestAdmin::keysTakeOverARow()
+{
+    QFETCH(int, key);
+    TempDepot depot;
+    QVERIFY(depot.execute(accounts()));
+    MessageRecorder messages;
+    CAdmin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ReportList *list = listOf(window);
+    QVERIFY(FocusControl(list));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
+    QCOMPARE(window.m_SelectedId, list->RowTexts(1).value(0).toInt());
+    QCOMPARE(messages.count(), 0);
+    QCOMPARE(storedAccounts().size(), 2);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&window, AccountEdit));
 }
 
 void TestAdmin::addChecksTheFields_data()
@@ -215,6 +310,50 @@ void TestAdmin::changeWritesTheClickedAccount()
     QCOMPARE(messages.texts(), QStringList{Empty});
 }
 
+void TestAdmin::emptiedFieldsChangeNoAccount_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<bool>("adding");
+    for (const QString &store : StoreNames()) {
+        NewStoreRow("after an add", store) << true;
+        NewStoreRow("after a delete", store) << false;
+    }
+}
+
+// The admin row is clicked, then its fields are used to add clerk2, or to
+// delete clerk by name; the fields are emptied. A change typed next must not
+// land on admin.
+void TestAdmin::emptiedFieldsChangeNoAccount()
+{
+    QFETCH(QString, store);
+    QFETCH(bool, adding);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(accounts()));
+    MessageRecorder messages;
+    CAdmin window;
+    window.show();
+    QVERIFY(ClickRowOf(listOf(window), QStringLiteral("admin")));
+    if (adding) {
+        SetFieldTexts(&window, Fields, {"clerk2", "pw2", "二号"});
+        click(window, AddButton);
+    } else {
+        SetFieldText(&window, AccountEdit, QStringLiteral("clerk"));
+        click(window, DeleteButton);
+    }
+    QCOMPARE(messages.last().text, adding ? QStringLiteral("数据添加成功!") : Deleted);
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
+    const QList<QStringList> before = storedAccounts();
+
+    messages.clear();
+    SetFieldTexts(&window, Fields, {"clerk3", "pw3", "三号"});
+    click(window, ChangeButton);
+    QCOMPARE(messages.texts(), QStringList{"没有找到要修改的记录，没有修改任何数据!"});
+    QCOMPARE(storedAccounts(), before);
+    AdoConn conn;
+    QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("admin")), AccountCheck::Found);
+    QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk3", "pw3", "三号"}));
+}
+
 void TestAdmin::deleteKeepsOneAccount_data()
 {
     QTest::addColumn<QString>("store");
@@ -255,7 +394,7 @@ void TestAdmin::deleteKeepsOneAccount()
     SetFieldText(&window, NameEdit, QStringLiteral("kept?"));
     click(window, DeleteButton);
 
-    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{message});
     const MessageIcon icon = message == OnlyOne ? MessageIcon::Error
                              : message == Deleted ? MessageIcon::NoIcon
                                                   : MessageIcon::Information;
@@ -267,6 +406,33 @@ void TestAdmin::deleteKeepsOneAccount()
     QCOMPARE(stored, left);
     QCOMPARE(listOf(window)->rowCount(), left.size());
     QCOMPARE(TextOf(&window, NameEdit), message == Deleted ? QString() : QStringLiteral("kept?"));
+}
+
+// Two workstations delete the last two accounts at once: one is refused,
+// and an account is left to log in with.
+void TestAdmin::twoWorkstationsDeletingKeepOneAccount()
+{
+    TOVIX_OPEN_DEPOT(depot, QStringLiteral("PostgreSQL"));
+    QVERIFY(depot.execute(accounts()));
+    MessageRecorder messages;
+    CAdmin window;
+    QCOMPARE(listOf(window)->rowCount(), 2);
+    SetFieldText(&window, AccountEdit, QStringLiteral("clerk"));
+
+    RivalDelete rival;
+    std::thread other(deleteOnAnotherWorkstation, depot.serverSettings(), QStringLiteral("admin"), &rival);
+    for (int waited = 0; !rival.holding && waited < 10000; waited += 10)
+        QTest::qWait(10);
+    if (rival.holding && rival.error.isEmpty())
+        click(window, DeleteButton);
+    other.join();
+
+    QVERIFY2(rival.error.isEmpty(), qPrintable(rival.error));
+    QCOMPARE(rival.left, 1);
+    QVERIFY(rival.committed);
+    QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{OnlyOne});
+    QCOMPARE(storedAccounts(), (QList<QStringList>{{"clerk", "pw'1", "张敏"}}));
+    QCOMPARE(listOf(window)->rowCount(), 1);
 }
 
 void TestAdmin::failingStatementIsNoSuccess()
@@ -282,9 +448,12 @@ void TestAdmin::failingStatementIsNoSuccess()
     click(window, AddButton);
     click(window, ChangeButton);
     click(window, DeleteButton);
-    QCOMPARE(messages.count(), 3);
-    for (const MessageRequest &message : messages.messages())
-        QCOMPARE(message.title, QStringLiteral("错误"));
+    QCOMPARE(messages.texts(MessageButtons::YesNoDefaultNo).size(), 1);
+    QCOMPARE(messages.count(), 4);
+    for (const MessageRequest &message : messages.messages()) {
+        if (message.buttons == MessageButtons::Ok)
+            QCOMPARE(message.title, QStringLiteral("错误"));
+    }
 }
 
 TOVIX_TEST_MAIN(TestAdmin)

@@ -300,7 +300,7 @@ void TestClient::deleteKeepsTheFields()
     search(window, NameRadio, QStringLiteral("O'"));
     QVERIFY(ClickRowOf(listOf(window), QStringLiteral("O'Brien")));
     click(window, DeleteButton);
-    QCOMPARE(messages.texts(), QStringList{"数据删除成功!"});
+    QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{"数据删除成功!"});
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(listOf(window)->rowCount(), 0);
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"O'Brien", "137", ""}));
@@ -309,7 +309,7 @@ void TestClient::deleteKeepsTheFields()
     // Pressed again, it finds nothing left to delete.
     messages.clear();
     click(window, DeleteButton);
-    QCOMPARE(messages.texts(), QStringList{"没有找到要删除的记录，没有删除任何数据!"});
+    QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{"没有找到要删除的记录，没有删除任何数据!"});
     QCOMPARE(storedClients().size(), 6);
 
     // The kept texts add the customer back.
@@ -359,9 +359,12 @@ void TestClient::failingStatementIsNoSuccess()
     SetFieldTexts(&window, Fields, {"王五", "188", ""});
     for (int button : {AddButton, ChangeButton, DeleteButton, SearchButton})
         click(window, button);
-    QCOMPARE(messages.count(), 4);
-    for (const MessageRequest &message : messages.messages())
-        QCOMPARE(message.title, QStringLiteral("错误"));
+    QCOMPARE(messages.texts(MessageButtons::YesNoDefaultNo).size(), 1);
+    QCOMPARE(messages.count(), 5);
+    for (const MessageRequest &message : messages.messages()) {
+        if (message.buttons == MessageButtons::Ok)
+            QCOMPARE(message.title, QStringLiteral("错误"));
+    }
 }
 
 TOVIX_TEST_MAIN(TestClient)

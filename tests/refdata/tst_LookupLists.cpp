@@ -104,6 +104,8 @@ private Q_SLOTS:
     void showsTheLastValueReadFirst();
     void addsTheTextOfTheBox_data();
     void addsTheTextOfTheBox();
+    void refusesABlankValue_data();
+    void refusesABlankValue();
     void deletesTheValueShown_data() { AddStoreRows(); }
     void deletesTheValueShown();
     void refusesAValueAddedMeanwhile_data() { AddStoreRows(); }
@@ -174,7 +176,6 @@ void TestLookupLists::addsTheTextOfTheBox_data()
                                       << QStringList{"上海", "广州"};
         NewStoreRow("typed stored value", store) << true << QStringLiteral("上海") << Duplicate
                                   << QStringList{"上海", "广州"};
-        NewStoreRow("empty text", store) << true << QString() << Added << QStringList{"", "上海", "广州"};
         NewStoreRow("quotes", store) << true << QStringLiteral("O'Neil's '); --") << Added
                       << QStringList{"O'Neil's '); --", "上海", "广州"};
     }
@@ -211,6 +212,38 @@ void TestLookupLists::addsTheTextOfTheBox()
     }
 }
 
+void TestLookupLists::refusesABlankValue_data()
+{
+    QTest::addColumn<int>("member");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("CSite, empty") << 0 << QString() << QStringLiteral("发往地点不能为空...");
+    QTest::newRow("CSpec, spaces") << 1 << QStringLiteral("  ") << QStringLiteral("规格名称不能为空...");
+    QTest::newRow("CPay, full-width space") << 2 << QStringLiteral("　") << QStringLiteral("付款方式不能为空...");
+    QTest::newRow("CTake, tab and space") << 3 << QStringLiteral("\t ") << QStringLiteral("取货状态不能为空...");
+}
+
+void TestLookupLists::refusesABlankValue()
+{
+    QFETCH(int, member);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    TempDepot depot;
+    const Member &m = Members[member];
+    QVERIFY(depot.execute(holding(m, {"上海", "广州"})));
+    std::unique_ptr<QDialog> window = openWindow(m);
+    auto *box = ControlOf<QComboBox>(window.get(), m.box);
+    box->setEditText(text);
+    MessageRecorder messages;
+    click(window.get(), AddButton);
+
+    QCOMPARE(messages.texts(), QStringList{message});
+    QCOMPARE(messages.last().title, QStringLiteral("提示:"));
+    QCOMPARE(messages.last().icon, MessageIcon::Information);
+    QCOMPARE(storedValues(m), (QStringList{"上海", "广州"}));
+    QCOMPARE(entries(window.get(), m), (QStringList{"广州", "上海"}));
+}
+
 void TestLookupLists::deletesTheValueShown()
 {
     QFETCH(QString, store);
@@ -225,7 +258,7 @@ void TestLookupLists::deletesTheValueShown()
         click(window.get(), DeleteButton);
         box->setEditText(QStringLiteral("O'Neil"));
         click(window.get(), DeleteButton);
-        QCOMPARE(messages.texts(), (QStringList{Deleted, Deleted}));
+        QCOMPARE(messages.texts(MessageButtons::Ok), (QStringList{Deleted, Deleted}));
         QCOMPARE(storedValues(member), (QStringList{"上海x", "广州"}));
         QCOMPARE(entries(window.get(), member), (QStringList{"上海x", "广州"}));
         QCOMPARE(box->currentText(), QStringLiteral("上海x"));
@@ -234,7 +267,7 @@ void TestLookupLists::deletesTheValueShown()
         messages.clear();
         box->setEditText(QStringLiteral("无此值"));
         click(window.get(), DeleteButton);
-        QCOMPARE(messages.texts(), QStringList{NothingDeleted});
+        QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{NothingDeleted});
         QCOMPARE(messages.last().title, QStringLiteral("提示："));
         QCOMPARE(storedValues(member), (QStringList{"上海x", "广州"}));
         QCOMPARE(box->currentText(), QStringLiteral("上海x"));
@@ -277,8 +310,11 @@ void TestLookupLists::failingStatementIsNoSuccess()
     ControlOf<QComboBox>(&window, SiteBox)->setEditText(QStringLiteral("深圳"));
     click(&window, AddButton);
     click(&window, DeleteButton);
-    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.texts(MessageButtons::YesNoDefaultNo).size(), 1);
+    QCOMPARE(messages.count(), 3);
     for (const MessageRequest &message : messages.messages()) {
+        if (message.buttons == MessageButtons::YesNoDefaultNo)
+            continue;
         QCOMPARE(message.title, QStringLiteral("错误"));
         QVERIFY2(message.text.startsWith(QStringLiteral("数据库操作失败")), qPrintable(message.text));
     }

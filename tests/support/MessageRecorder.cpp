@@ -21,6 +21,16 @@ QStringList MessageRecorder::texts() const
     return result;
 }
 
+QStringList MessageRecorder::texts(MessageButtons buttons) const
+{
+    QStringList result;
+    for (const MessageRequest &message : m_Messages) {
+        if (message.buttons == buttons)
+            result << message.text;
+    }
+    return result;
+}
+
 MessageAnswer MessageRecorder::answer(const MessageRequest &request)
 {
     m_Messages << request;

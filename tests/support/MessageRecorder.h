@@ -20,6 +20,9 @@ public:
     int count() const { return int(m_Messages.size()); }
     MessageRequest last() const { return m_Messages.value(m_Messages.size() - 1); }
     QStringList texts() const;
+    // The texts of the messages shown with those buttons: the questions
+    // alone, or every message but the questions.
+    QStringList texts(MessageButtons buttons) const;
     void clear() { m_Messages.clear(); }
 
 private:

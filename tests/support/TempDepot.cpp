@@ -31,6 +31,11 @@ TempDepot::~TempDepot()
     QDir::setCurrent(m_PreviousDir);
 }
 
+DepotSetup::ServerSettings TempDepot::serverSettings() const
+{
+    return m_Server ? m_Server->settings() : DepotSetup::ServerSettings{};
+}
+
 bool TempDepot::execute(const QStringList &statements)
 {
     AdoConn conn;

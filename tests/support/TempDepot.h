@@ -29,6 +29,10 @@ public:
     QString path() const { return m_Dir.path(); }
     QString filePath(const QString &name) const { return m_Dir.filePath(name); }
 
+    // The server and database of a PostgreSQL depot, for a connection of the
+    // test's own.
+    DepotSetup::ServerSettings serverSettings() const;
+
     // Runs statements on the depot's database outside any window, for test setup.
     bool execute(const QStringList &statements);
 
