@@ -42,7 +42,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void loadChoiceList(QComboBox *box, const LookupList &list);
+    bool loadChoiceList(QComboBox *box, const LookupList &list);
     void connectControls();
     PickupFilter currentFilter() const;
     void showRows(const QList<QStringList> &rows);

@@ -2,7 +2,7 @@
 
 #include <sys/resource.h>
 
-#include <csignal>
+#include <signal.h>
 
 // While alive, no file of this process can grow beyond a few bytes: a write
 // past the limit stops short and then fails as it does on a full disk

@@ -1,3 +1,4 @@
+#include "ConfigFile.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "DocPrint.h"
@@ -5,6 +6,7 @@
 #include "OrderRecord.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
+#include "PermissionChecks.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
@@ -85,6 +87,8 @@ private Q_SLOTS:
     void failingInsertKeepsEverything_data() { AddStoreRows(); }
     void failingInsertKeepsEverything();
     void unreachableDatabaseKeepsTheRows();
+    void stoppedServerKeepsTheRows();
+    void readOnlyDatabaseIsToldOnce();
     void cancelledPrintStillSaves();
     void manualNumberingGetsAFreshNumber();
     void enterOnTheSaveButtonSaves();
@@ -250,6 +254,60 @@ void TestWaybillSave::unreachableDatabaseKeepsTheRows()
     QCOMPARE(messages.last().text, QStringLiteral("SQLite 数据库配置错误，请联系开发商！"));
     QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
     QCOMPARE(capture.dialogs(), 0);
+}
+
+// Config.dat points at a PostgreSQL server where nothing listens (port 1 of
+// this machine), as when the depot's server is stopped.
+void TestWaybillSave::stoppedServerKeepsTheRows()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint dialog;
+    fillAndAdd(&dialog, QStringLiteral("甲"));
+    using namespace ConfigFile;
+    QVERIFY(Write({{TypeSection, TypeKey, QString::fromLatin1(TypePostgreSQL)},
+                   {PostgreSQLSection, ServerKey, QStringLiteral("127.0.0.1")},
+                   {PostgreSQLSection, PortKey, QStringLiteral("1")},
+                   {PostgreSQLSection, DatabaseKey, QStringLiteral("tovix")},
+                   {PostgreSQLSection, UserKey, QStringLiteral("tovix")}}));
+    save(&dialog);
+    QCOMPARE(messages.count(), 1);
+    const QString text = messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("无法连接数据库服务器 127.0.0.1:1。")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("数据没有保存")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("配置错误")), qPrintable(text));
+    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(capture.dialogs(), 0);
+
+    // A window opened while the server is stopped tells it once, not once
+    // for each of its lists.
+    messages.clear();
+    CDocPrint another;
+    QCOMPARE(messages.count(), 1);
+}
+
+// Both customers of the added waybill fail to be recorded: one action, one box.
+void TestWaybillSave::readOnlyDatabaseIsToldOnce()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    MessageRecorder messages;
+    CDocPrint dialog;
+    const QString database = depot.filePath(QStringLiteral("Data/Tovix.db"));
+    QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    {
+        PermissionChecks asAClerk;
+        QVERIFY(asAClerk.isSet());
+        SetBoxText(&dialog, SenderBox, QStringLiteral("发货人乙"));
+        fillAndAdd(&dialog, QStringLiteral("收货人甲"));
+    }
+    QCOMPARE(messages.count(), 1);
+    const QString text = messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("数据库文件是只读的，数据没有保存。")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("readonly database")), qPrintable(text));
+    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
 }
 
 void TestWaybillSave::cancelledPrintStillSaves()
