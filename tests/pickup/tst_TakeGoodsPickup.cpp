@@ -89,6 +89,7 @@ private Q_SLOTS:
     void statePickerFillsTheStateField();
     void savedWaybillWaitsForPickup_data() { AddStoreRows(); }
     void savedWaybillWaitsForPickup();
+    void stoppedServerIsToldOnceWhenTheWindowOpens();
 };
 
 void TestTakeGoodsPickup::clickLoadsTheStoredTextsLocked()
@@ -354,6 +355,18 @@ void TestTakeGoodsPickup::savedWaybillWaitsForPickup()
     QCOMPARE(ListedNumbers(&dialog), QStringList{number});
     QCOMPARE(ListedRow(&dialog, 0).at(PickupColumn::PickupState), QStringLiteral("未取货"));
     QCOMPARE(messages.count(), 0);
+}
+
+void TestTakeGoodsPickup::stoppedServerIsToldOnceWhenTheWindowOpens()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    QVERIFY(TempDepot::PointAtStoppedServer());
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.startsWith(QStringLiteral("无法连接数据库服务器 127.0.0.1:1。")),
+             qPrintable(messages.last().text));
 }
 
 TOVIX_TEST_MAIN(TestTakeGoodsPickup)

@@ -1,4 +1,3 @@
-#include "ConfigFile.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "DocPrint.h"
@@ -256,8 +255,6 @@ void TestWaybillSave::unreachableDatabaseKeepsTheRows()
     QCOMPARE(capture.dialogs(), 0);
 }
 
-// Config.dat points at a PostgreSQL server where nothing listens (port 1 of
-// this machine), as when the depot's server is stopped.
 void TestWaybillSave::stoppedServerKeepsTheRows()
 {
     TempDepot depot;
@@ -266,12 +263,7 @@ void TestWaybillSave::stoppedServerKeepsTheRows()
     PdfPrintCapture capture;
     CDocPrint dialog;
     fillAndAdd(&dialog, QStringLiteral("甲"));
-    using namespace ConfigFile;
-    QVERIFY(Write({{TypeSection, TypeKey, QString::fromLatin1(TypePostgreSQL)},
-                   {PostgreSQLSection, ServerKey, QStringLiteral("127.0.0.1")},
-                   {PostgreSQLSection, PortKey, QStringLiteral("1")},
-                   {PostgreSQLSection, DatabaseKey, QStringLiteral("tovix")},
-                   {PostgreSQLSection, UserKey, QStringLiteral("tovix")}}));
+    QVERIFY(TempDepot::PointAtStoppedServer());
     save(&dialog);
     QCOMPARE(messages.count(), 1);
     const QString text = messages.last().text;
