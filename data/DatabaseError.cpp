@@ -34,15 +34,20 @@ bool isRefusedLogin(const QString &text)
 
 bool isUnreachable(const QString &code, const QString &text)
 {
-    // libpq; FreeTDS and Microsoft's driver for SQL Server.
+    // libpq and the system's error texts, in English and as a Chinese
+    // desktop shows them; FreeTDS and Microsoft's driver for SQL Server.
     static const QStringList phrases{
-        QStringLiteral("could not connect"), QStringLiteral("Connection refused"),
-        QStringLiteral("timeout expired"), QStringLiteral("could not translate host name"),
-        QStringLiteral("No route to host"), QStringLiteral("Network is unreachable"),
-        QStringLiteral("Connection timed out"), QStringLiteral("server closed the connection unexpectedly"),
-        QStringLiteral("no connection to the server"), QStringLiteral("Adaptive Server is unavailable"),
-        QStringLiteral("Adaptive Server connection timed out"), QStringLiteral("actively refused"),
-        QStringLiteral("Could not open a connection to SQL Server"),
+        QStringLiteral("could not connect"), QStringLiteral("Is the server running"),
+        QStringLiteral("Connection refused"), QStringLiteral("timeout expired"),
+        QStringLiteral("could not translate host name"), QStringLiteral("No route to host"),
+        QStringLiteral("Network is unreachable"), QStringLiteral("Connection timed out"),
+        QStringLiteral("server closed the connection unexpectedly"), QStringLiteral("no connection to the server"),
+        QStringLiteral("服务器是否在该主机上运行"), QStringLiteral("服务器是否在本地运行"),
+        QStringLiteral("拒绝连接"), QStringLiteral("超时满"), QStringLiteral("无法解释主机名"),
+        QStringLiteral("没有到主机的路由"), QStringLiteral("网络不可达"), QStringLiteral("连接超时"),
+        QStringLiteral("服务器意外地关闭了联接"), QStringLiteral("没有到服务器的联接"),
+        QStringLiteral("Adaptive Server is unavailable"), QStringLiteral("Adaptive Server connection timed out"),
+        QStringLiteral("actively refused"), QStringLiteral("Could not open a connection to SQL Server"),
     };
     if (isRefusedLogin(text))
         return false;

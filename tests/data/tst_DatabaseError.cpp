@@ -41,6 +41,13 @@ void TestDatabaseError::classifiesTheDriversErrors_data()
         << Unreachable;
     QTest::newRow("libpq server gone mid-action")
         << QString() << QStringLiteral("server closed the connection unexpectedly") << Unreachable;
+    QTest::newRow("libpq refused, Chinese desktop")
+        << QString()
+        << QStringLiteral("连接到\"127.0.0.1\"上的服务器，端口1失败：拒绝连接\n\t服务器是否在该主机上运行并接受TCP/IP连接?")
+        << Unreachable;
+    QTest::newRow("libpq hung server, Chinese desktop") << QString() << QStringLiteral("超时满\n") << Unreachable;
+    QTest::newRow("libpq unknown host, Chinese desktop")
+        << QString() << QStringLiteral("无法解释主机名 \"db.depot\" 到地址: 未知的名称或服务") << Unreachable;
     QTest::newRow("libpq wrong password")
         << QString()
         << QStringLiteral("connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  password "
@@ -70,6 +77,9 @@ void TestDatabaseError::classifiesTheDriversErrors_data()
     QTest::newRow("PostgreSQL lock timeout") << QStringLiteral("55P03")
                                              << QStringLiteral("ERROR:  canceling statement due to lock timeout")
                                              << LockTimeout;
+    QTest::newRow("PostgreSQL lock timeout, Chinese server") << QStringLiteral("55P03")
+                                                             << QStringLiteral("错误:  由于锁超时,取消语句")
+                                                             << LockTimeout;
     QTest::newRow("SQL Server lock timeout") << QStringLiteral("1222")
                                              << QStringLiteral("Lock request time out period exceeded.")
                                              << LockTimeout;
