@@ -156,8 +156,7 @@ void CLogin::OnSaveSettings()
                                          m_Form.serverPassword->text())
         : ConnectionSettings::SaveType(type);
     if (!saved) {
-        ShowMessage(this, QStringLiteral("无法写入配置文件 %1，参数未保存！").arg(ConfigFile::FilePath()), Title,
-                    MessageIcon::Error);
+        ShowMessage(this, ConfigFile::NotSavedMessage(QStringLiteral("参数")), Title, MessageIcon::Error);
         return;
     }
     ShowMessage(this, QStringLiteral("参数修改成功..."), Title, MessageIcon::Warning);

@@ -37,7 +37,7 @@ bool CAdoCommand::run(bool reportDuplicates)
     if (!query.exec(m_Connection->StatementText(m_CommandText))) {
         m_RefusedAsDuplicate = IsDuplicateKeyError(query.lastError());
         if (reportDuplicates || !m_RefusedAsDuplicate)
-            ReportDatabaseError(query.lastError().text());
+            m_Connection->ReportFailure(query.lastError());
         return false;
     }
     m_RecordsAffected = query.numRowsAffected();

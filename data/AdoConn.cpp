@@ -1,6 +1,7 @@
 #include "AdoConn.h"
 
 #include "ConfigFile.h"
+#include "DatabaseError.h"
 #include "MessageSeam.h"
 #include "PasswordScrambler.h"
 
@@ -19,6 +20,18 @@ QString failureMessage(const QString &dataType)
     if (dataType == QLatin1String(ConfigFile::TypePostgreSQL))
         return QStringLiteral("PostgreSQL 数据库配置错误，请联系开发商！");
     return QStringLiteral("数据库配置错误，请联系开发商！");
+}
+
+bool isServerType(const QString &dataType)
+{
+    return dataType == QLatin1String(ConfigFile::TypePostgreSQL) || dataType == QLatin1String(ConfigFile::TypeSqlServer);
+}
+
+QString unreachableMessage(const QString &address, const QString &driverText)
+{
+    return QStringLiteral("无法连接数据库服务器 %1。\n\n本次操作没有完成，数据没有保存。\n"
+                          "请检查数据库服务器是否已启动、连接设置是否正确。\n\n%2")
+        .arg(address, driverText);
 }
 
 // A relative SQLite path is taken from the current directory; either
@@ -45,8 +58,22 @@ int AdoConn::ConnectDatabase()
     readSettings();
     if (connect())
         return 1;
-    ShowMessage(nullptr, failureMessage(m_DataType), QStringLiteral("提示："), MessageIcon::Error);
+    // Settings that cannot work are the developer's to mend; a server that
+    // is down or out of reach is the depot's to check.
+    const QSqlError error = m_Connection.ConnectError();
+    const bool unreachable = isServerType(m_DataType) && ClassifyDatabaseFailure(error) == DatabaseFailure::Unreachable;
+    ShowMessage(nullptr, unreachable ? unreachableMessage(serverAddress(), error.text()) : failureMessage(m_DataType),
+                QStringLiteral("提示："), MessageIcon::Error);
     return 0;
+}
+
+QString AdoConn::serverAddress() const
+{
+    const QString host = m_ServerIp.trimmed().isEmpty() ? QStringLiteral("localhost") : m_ServerIp.trimmed();
+    if (m_DataType != QLatin1String(ConfigFile::TypePostgreSQL))
+        return host;
+    const QString port = m_Port.trimmed().isEmpty() ? QStringLiteral("5432") : m_Port.trimmed();
+    return host + QLatin1Char(':') + port;
 }
 
 void AdoConn::readSettings()

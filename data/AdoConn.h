@@ -36,6 +36,9 @@ public:
 private:
     void readSettings();
     bool connect();
+    // The server as the user knows it: host:port for PostgreSQL, the
+    // configured address (which may carry its port) for SQL Server.
+    QString serverAddress() const;
 };
 
 // Password of the Access database file.

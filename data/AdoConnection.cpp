@@ -39,6 +39,7 @@ QString sqlServerDriver()
 
 constexpr int LoginTimeoutSeconds = 5;
 constexpr int BusyTimeoutMilliseconds = 5000;
+constexpr int LockTimeoutMilliseconds = 5000;
 
 } // namespace
 
@@ -62,6 +63,8 @@ bool CAdoConnection::open(const QString &driver, const std::function<void(QSqlDa
 {
     Close();
     m_ErrorText.clear();
+    m_ConnectError = QSqlError();
+    m_FailureReported = false;
     if (!QSqlDatabase::isDriverAvailable(driver)) {
         m_ErrorText = QStringLiteral("database driver %1 is not available").arg(driver);
         return false;
@@ -75,10 +78,20 @@ bool CAdoConnection::open(const QString &driver, const std::function<void(QSqlDa
     QSqlDatabase db = Database();
     configure(db);
     if (!db.open()) {
-        m_ErrorText = db.lastError().text();
+        m_ConnectError = db.lastError();
+        m_ErrorText = m_ConnectError.text();
         return false;
     }
     return true;
+}
+
+void CAdoConnection::ReportFailure(const QSqlError &error)
+{
+    m_ErrorText = error.text();
+    if (m_FailureReported)
+        return;
+    m_FailureReported = true;
+    ReportDatabaseError(error);
 }
 
 void CAdoConnection::removeDatabase()
@@ -105,12 +118,19 @@ bool CAdoConnection::ConnectSQLServer(const QString &server, const QString &data
                                       const QString &user, const QString &password, long)
 {
     m_Dialect = SqlDialect::SqlServer;
-    return open(QStringLiteral("QODBC"), [&](QSqlDatabase &db) {
+    const bool opened = open(QStringLiteral("QODBC"), [&](QSqlDatabase &db) {
         db.setDatabaseName(QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;")
                                .arg(sqlServerDriver(), odbcValue(server), odbcValue(database),
                                     odbcValue(user), odbcValue(password)));
         db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(LoginTimeoutSeconds));
     });
+    if (opened) {
+        // A row another workstation holds is waited for a few seconds, not
+        // without limit.
+        QSqlQuery limit(Database());
+        limit.exec(QStringLiteral("SET LOCK_TIMEOUT %1").arg(LockTimeoutMilliseconds));
+    }
+    return opened;
 }
 
 bool CAdoConnection::ConnectSQLite(const QString &filePath)
@@ -148,8 +168,12 @@ bool CAdoConnection::ConnectPostgreSQL(const QString &host, const QString &port,
         db.setPassword(password);
         // A backslash in a literal stays a backslash, whatever the server's
         // own setting: quotes are the only thing SQL texts escape.
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1;options='-c standard_conforming_strings=on'")
-                                 .arg(LoginTimeoutSeconds));
+        // A row another workstation holds is waited for a few seconds, not
+        // without limit.
+        db.setConnectOptions(
+            QStringLiteral("connect_timeout=%1;options='-c standard_conforming_strings=on -c lock_timeout=%2ms'")
+                .arg(LoginTimeoutSeconds)
+                .arg(LockTimeoutMilliseconds));
     });
 }
 
@@ -169,8 +193,7 @@ bool CAdoConnection::BeginTrans()
     QSqlDatabase db = Database();
     if (db.transaction())
         return true;
-    m_ErrorText = db.lastError().text();
-    ReportDatabaseError(m_ErrorText);
+    ReportFailure(db.lastError());
     return false;
 }
 
@@ -179,8 +202,7 @@ bool CAdoConnection::CommitTrans()
     QSqlDatabase db = Database();
     if (db.commit())
         return true;
-    m_ErrorText = db.lastError().text();
-    ReportDatabaseError(m_ErrorText);
+    ReportFailure(db.lastError());
     db.rollback();
     return false;
 }

@@ -4,6 +4,7 @@
 #include "SqlDialect.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,13 @@ public:
 
     // The database's own text for the last failure of this connection.
     QString ErrorText() const { return m_ErrorText; }
+    // The driver's error of the last failed Connect call.
+    QSqlError ConnectError() const { return m_ConnectError; }
+
+    // Tells the user of a failed query or statement, once for each time the
+    // connection is opened: one action reports one failure, however many of
+    // its statements then fail too.
+    void ReportFailure(const QSqlError &error);
     QSqlDatabase Database() const;
 
 private:
@@ -54,5 +62,7 @@ private:
 
     QString m_Name;
     QString m_ErrorText;
+    QSqlError m_ConnectError;
+    bool m_FailureReported = false;
     SqlDialect m_Dialect = SqlDialect::SQLite;
 };

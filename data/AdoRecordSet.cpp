@@ -21,7 +21,7 @@ bool CAdoRecordSet::Open(const QString &sql, long, ADODB::CursorTypeEnum cursorT
     // forward-only one reads each row once, without keeping a copy.
     m_Query.setForwardOnly(cursorType == ADODB::adOpenForwardOnly);
     if (!m_Query.exec(m_Connection->StatementText(sql))) {
-        ReportDatabaseError(m_Query.lastError().text());
+        m_Connection->ReportFailure(m_Query.lastError());
         Close();
         return false;
     }

@@ -38,6 +38,10 @@ inline constexpr char PrinterKey[] = "Printer";
 // The file's path: the current directory followed by Config.dat.
 QString FilePath();
 
+// What the user is told when the file could not be written: what was not
+// saved, and that the file keeps the settings it had.
+QString NotSavedMessage(const QString &what);
+
 // A value of the file as it is now; empty when file, section or key is missing.
 QString Read(const char *section, const char *key);
 // Writes one value, keeping the rest of the file; false when it cannot be written.

@@ -26,7 +26,9 @@ enum class RowChange { Done, NoRow, Failed };
 // One database action of a window: connects through the window's AdoConn
 // when made (the user is told when it cannot), runs queries and statements,
 // and always closes again when it ends. Failures are reported to the user
-// by the connection and the record set; the calls return false then.
+// by the connection and the record set; the calls return false then. Only
+// the first failure while the connection is open is reported, so that one
+// action shows one message.
 //
 //     DatabaseSession session(m_Conn);
 //     QStringList names;

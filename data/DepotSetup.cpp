@@ -54,7 +54,7 @@ bool writeConfig(const QString &dir, const QList<ConfigFile::Entry> &entries, QS
 {
     if (ConfigFile::Write(configPath(dir), entries))
         return true;
-    *error = QStringLiteral("cannot write %1").arg(configPath(dir));
+    *error = QStringLiteral("cannot write %1 (is the disk full?)").arg(configPath(dir));
     return false;
 }
 

@@ -133,10 +133,16 @@ bool WriteStrings(const QString &path, const QList<IniEntry> &entries)
     IniLines file = readLines(path);
     for (const IniEntry &entry : entries)
         setValue(file.lines, entry);
+    const QByteArray bytes = ToGbk(file.lines.join(file.lineBreak) + file.lineBreak);
+    // Unbuffered, so that a full disk shows in write()'s count here and not
+    // in a flush that commit() would overlook, putting a cut file in place.
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    out.write(ToGbk(file.lines.join(file.lineBreak) + file.lineBreak));
+    if (out.write(bytes) != bytes.size() || !out.flush() || out.error() != QFileDevice::NoError) {
+        out.cancelWriting();
+        return false;
+    }
     return out.commit();
 }
 

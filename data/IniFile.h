@@ -22,8 +22,9 @@ QString ReadString(const QString &path, const QString &section, const QString &k
 
 // Replaces the value of key in place, or adds the key at the end of its
 // section, or adds the section at the end of the file. Every other line keeps
-// its text and its place. The file is replaced as a whole, so a failed write
-// leaves the old file intact. Returns false when the file cannot be written.
+// its text and its place. The file is replaced as a whole, and only once
+// every byte is written, so a failed write (a full disk included) leaves the
+// old file intact. Returns false when the file cannot be written.
 bool WriteString(const QString &path, const QString &section, const QString &key,
                  const QString &value);
 

@@ -49,19 +49,21 @@ CTakeGoods::~CTakeGoods() = default;
 
 void CTakeGoods::OnInitDialog()
 {
-    loadChoiceList(m_Form.destination, Destinations);
-    loadChoiceList(m_Form.stateFilter, PickupStates);
-    loadChoiceList(m_Form.statePicker, PickupStates);
+    // When the database cannot be reached the clerk is told once, not once
+    // for each list.
+    if (loadChoiceList(m_Form.destination, Destinations) && loadChoiceList(m_Form.stateFilter, PickupStates))
+        loadChoiceList(m_Form.statePicker, PickupStates);
 }
 
-void CTakeGoods::loadChoiceList(QComboBox *box, const LookupList &list)
+bool CTakeGoods::loadChoiceList(QComboBox *box, const LookupList &list)
 {
     box->clear();
     QStringList values;
     if (!LoadLookupList(m_Conn, list, &values))
-        return;
+        return false;
     InsertAtTop(box, values);
     SelectFirstEntry(box);
+    return true;
 }
 
 void CTakeGoods::connectControls()

@@ -47,7 +47,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void loadChoiceList(QComboBox *box, const LookupList &list);
+    bool loadChoiceList(QComboBox *box, const LookupList &list);
     void connectControls();
     PickupFilter currentFilter() const;
     void showRows(const QList<QStringList> &rows);

@@ -78,10 +78,12 @@ CDocPrint::~CDocPrint() = default;
 
 void CDocPrint::OnInitDialog()
 {
-    loadChoiceList(m_Form.destination, Destinations);
+    // When the database cannot be reached the clerk is told once, not once
+    // for each list.
+    const bool reached = loadChoiceList(m_Form.destination, Destinations);
     GenerateNumber();
-    loadChoiceList(m_Form.goodsName, GoodsNames);
-    loadChoiceList(m_Form.payMethod, PayMethods);
+    if (reached && loadChoiceList(m_Form.goodsName, GoodsNames))
+        loadChoiceList(m_Form.payMethod, PayMethods);
     m_Form.singleRecord->setChecked(true);
     m_Form.manualNumber->setChecked(false);
     m_Form.destination->setFocus();
@@ -161,14 +163,15 @@ void CDocPrint::onFocusOut(QObject *watched)
     }
 }
 
-void CDocPrint::loadChoiceList(QComboBox *box, const LookupList &list)
+bool CDocPrint::loadChoiceList(QComboBox *box, const LookupList &list)
 {
     box->clear();
     QStringList values;
     if (!LoadLookupList(m_Conn, list, &values))
-        return;
+        return false;
     InsertAtTop(box, values);
     SelectFirstEntry(box);
+    return true;
 }
 
 void CDocPrint::lookUpCustomers(QComboBox *nameBox)

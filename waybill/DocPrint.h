@@ -54,7 +54,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void loadChoiceList(QComboBox *box, const LookupList &list);
+    bool loadChoiceList(QComboBox *box, const LookupList &list);
     void lookUpCustomers(QComboBox *nameBox);
     void fillTelephone(QComboBox *phoneBox, QComboBox *nameBox, bool skipEmptyName);
     void connectControls();

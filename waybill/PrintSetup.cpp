@@ -1,6 +1,7 @@
 #include "PrintSetup.h"
 
 #include "CalibrationPage.h"
+#include "ConfigFile.h"
 #include "MessageSeam.h"
 #include "WindowSetup.h"
 
@@ -66,8 +67,7 @@ void CPrintSetup::OnSave()
     if (!typedSettings(&settings))
         return;
     if (!WritePrintSettings(settings)) {
-        ShowMessage(this, QStringLiteral("无法写入设置文件 Config.dat，套打设置没有保存。"), NoticeTitle,
-                    MessageIcon::Error);
+        ShowMessage(this, ConfigFile::NotSavedMessage(QStringLiteral("套打设置")), NoticeTitle, MessageIcon::Error);
         return;
     }
     accept();

@@ -1,5 +1,7 @@
 #include "WaybillPrintJob.h"
 
+#include "ConfigFile.h"
+#include "MessageSeam.h"
 #include "PrintDialogSeam.h"
 
 #include <QPainter>
@@ -24,8 +26,15 @@ bool ChooseWaybillPrinter(QPrinter &printer, const PrintSettings &settings, QWid
         return false;
     // A printout to a file is no choice of printer.
     if (printer.outputFormat() == QPrinter::NativeFormat)
-        RememberWaybillPrinter(printer.printerName());
+        RememberChosenPrinter(printer.printerName(), parent);
     return true;
+}
+
+void RememberChosenPrinter(const QString &printer, QWidget *parent)
+{
+    if (!RememberWaybillPrinter(printer))
+        ShowMessage(parent, ConfigFile::NotSavedMessage(QStringLiteral("所选的打印机")), QStringLiteral("提示："),
+                    MessageIcon::Warning);
 }
 
 bool StartWaybillJob(QPainter &painter, QPrinter &printer, const QString &documentName)

@@ -17,5 +17,10 @@ inline const QString WaybillDocumentName = QStringLiteral("票据打印");
 // cancels.
 bool ChooseWaybillPrinter(QPrinter &printer, const PrintSettings &settings, QWidget *parent);
 
+// Remembers printer as the one last chosen for waybills; when Config.dat
+// cannot be written, tells the clerk so over parent. The printout goes on
+// either way.
+void RememberChosenPrinter(const QString &printer, QWidget *parent);
+
 // Starts the one-page job on printer; false, silently, when it cannot start.
 bool StartWaybillJob(QPainter &painter, QPrinter &printer, const QString &documentName = WaybillDocumentName);

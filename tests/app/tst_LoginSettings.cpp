@@ -1,4 +1,5 @@
 #include "ControlOf.h"
+#include "FileSizeLimit.h"
 #include "Gbk.h"
 #include "IniFile.h"
 #include "Login.h"
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void savesNothingWithoutAType();
     void savesEveryKeyInOneReplacement();
     void reportsAnUnwritableFile();
+    void keepsTheOldFileWhenTheDiskIsFull();
     void refusesTextsTheFileCannotHold_data();
     void refusesTextsTheFileCannotHold();
 
@@ -296,6 +298,32 @@ void TestLoginSettings::reportsAnUnwritableFile()
     QCOMPARE(messages.count(), 1);
     QVERIFY(messages.last().text != QStringLiteral("参数修改成功..."));
     QCOMPARE(messages.last().icon, MessageIcon::Error);
+}
+
+void TestLoginSettings::keepsTheOldFileWhenTheDiskIsFull()
+{
+    writeConfig(QStringLiteral("SQLite"));
+    QFile file(QStringLiteral("Config.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    CLogin login;
+    openPanel(login);
+    ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
+    ControlOf<QLineEdit>(&login, ServerEdit)->setText(QStringLiteral("127.0.0.1"));
+    MessageRecorder messages;
+    {
+        FileSizeLimit fullDisk;
+        QVERIFY(fullDisk.isSet());
+        QTest::mouseClick(ControlOf<QPushButton>(&login, SaveButton), Qt::LeftButton);
+    }
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+    QVERIFY2(messages.last().text.contains(QStringLiteral("Config.dat")), qPrintable(messages.last().text));
+    QVERIFY2(messages.last().text.contains(QStringLiteral("参数没有保存，原来的设置保持不变")),
+             qPrintable(messages.last().text));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void TestLoginSettings::refusesTextsTheFileCannotHold_data()

@@ -1,6 +1,7 @@
 #include "AdoConn.h"
 #include "Gbk.h"
 #include "MessageRecorder.h"
+#include "PasswordScrambler.h"
 #include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void unscramblesPasswordWhateverTheType();
     void readsConfigAfreshEachTime();
     void connectsToPostgreSQL();
+    void namesTheServerThatCannotBeReached();
+    void refusedLoginIsASettingsFault();
     void windowsHaveTheirOwnConnections();
     void failingQueryIsReported();
     void writesWhileReadingAResult_data() { AddStoreRows(); }
@@ -73,10 +76,6 @@ void TestConnectDatabase::connectsOrExplains_data()
         << QStringLiteral("[DB_Type]\r\nDataType=SQLite\r\n[SQLite]\r\nPath=Data/Tovix.db") + QChar(0)
                + QStringLiteral("x\r\n")
         << 0 << SQLiteFailure;
-    QTest::newRow("PostgreSQL unreachable")
-        << QStringLiteral("[DB_Type]\r\nDataType=PostgreSQL\r\n[PostgreSQL]\r\nServerIp=127.0.0.1\r\nPort=1\r\n"
-                          "DataBase=tovix\r\nUserName=tovix\r\n")
-        << 0 << PostgreSQLFailure;
     QTest::newRow("SQLite") << QStringLiteral("[DB_Type]\r\nDataType=SQLite\r\n") + sqlitePath << 1 << NoMessage;
     QTest::newRow("SQLite, backslash path")
         << QStringLiteral("[DB_Type]\r\nDataType=SQLite\r\n[SQLite]\r\nPath=Data\\Tovix.db\r\n") << 1 << NoMessage;
@@ -148,6 +147,43 @@ void TestConnectDatabase::connectsToPostgreSQL()
     conn.m_RecordSet.Close();
     conn.m_Connection.Close();
     QCOMPARE(messages.count(), 0);
+}
+
+// Nothing listens on port 1: the server is out of reach, which is no fault of
+// the settings, and the clerk is told which server to check.
+void TestConnectDatabase::namesTheServerThatCannotBeReached()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    writeConfig(QStringLiteral("[DB_Type]\r\nDataType=PostgreSQL\r\n[PostgreSQL]\r\nServerIp=127.0.0.1\r\nPort=1\r\n"
+                               "DataBase=tovix\r\nUserName=tovix\r\n"));
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(conn.ConnectDatabase(), 0);
+    QCOMPARE(messages.count(), 1);
+    const QString text = messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("无法连接数据库服务器 127.0.0.1:1。")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("本次操作没有完成，数据没有保存。")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Connection refused")), qPrintable(text));
+    QCOMPARE(messages.last().title, QStringLiteral("提示："));
+    QCOMPARE(messages.last().icon, MessageIcon::Error);
+}
+
+// A server that answers but refuses the settings is the settings' fault.
+void TestConnectDatabase::refusedLoginIsASettingsFault()
+{
+    TOVIX_REQUIRE_POSTGRESQL();
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    const DepotSetup::ServerSettings server = PostgresServer::Admin();
+    writeConfig(QStringLiteral("[DB_Type]\r\nDataType=PostgreSQL\r\n[PostgreSQL]\r\nServerIp=%1\r\nPort=%2\r\n"
+                               "DataBase=tovix_no_such_database\r\nUserName=%3\r\nPassWord=%4\r\n")
+                    .arg(server.host, server.port, server.user,
+                         ScramblePassword(server.password, PasswordScrambleKey)));
+    MessageRecorder messages;
+    AdoConn conn;
+    QCOMPARE(conn.ConnectDatabase(), 0);
+    QCOMPARE(messages.texts(), QStringList{PostgreSQLFailure});
 }
 
 void TestConnectDatabase::windowsHaveTheirOwnConnections()

@@ -1,7 +1,9 @@
+#include "FileSizeLimit.h"
 #include "Gbk.h"
 #include "IniFile.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +39,7 @@ private Q_SLOTS:
     void writesLikeTheProfileFunctions();
     void gbkValueRoundTrips();
     void writesSeveralValuesInOneGo();
+    void keepsTheOldFileWhenTheWriteFails();
 
 private:
     QTemporaryDir m_Dir;
@@ -151,6 +154,23 @@ void TestIniFile::writesSeveralValuesInOneGo()
     QCOMPARE(readFile(m_Path), QByteArray("[DB_Type]\r\nDataType=SQL Server\r\n\r\n"
                                           "[SQL Server]\r\nServerIp=10.0.0.9\r\nDataBase=TOVIX\r\n"
                                           "[Print]\r\nOffsetX=2\r\n"));
+}
+
+// The disk fills while the new file is being written: the old one stays in
+// place as it was, and no half-written file is left beside it.
+void TestIniFile::keepsTheOldFileWhenTheWriteFails()
+{
+    const QByteArray old = "[DB_Type]\r\nDataType=PostgreSQL\r\n[PostgreSQL]\r\nServerIp=127.0.0.1\r\nPort=5432\r\n";
+    writeFile(m_Path, old);
+    bool written = true;
+    {
+        FileSizeLimit fullDisk;
+        QVERIFY(fullDisk.isSet());
+        written = IniFile::WriteStrings(m_Path, {{"PostgreSQL", "ServerIp", "10.0.0.9"}, {"Print", "FormDpi", "200"}});
+    }
+    QVERIFY(!written);
+    QCOMPARE(readFile(m_Path), old);
+    QCOMPARE(QDir(m_Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Config.dat")});
 }
 
 TOVIX_TEST_MAIN(TestIniFile)

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "Gbk.h"
 #include "PrintSettings.h"
 #include "TestMain.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void readsDefaultsForWhatIsMissingOrWrong_data();
     void readsDefaultsForWhatIsMissingOrWrong();
     void writesEveryKeyKeepingTheRestOfTheFile();
+    void keepsTheFileWhenItCannotBeWritten();
     void checkNamesTheWrongField_data();
     void checkNamesTheWrongField();
 
@@ -105,6 +107,23 @@ void TestPrintSettings::writesEveryKeyKeepingTheRestOfTheFile()
     QCOMPARE(read.OffsetX, -12);
     QCOMPARE(read.OffsetY, 33);
     QCOMPARE(read.Printer, settings.Printer);
+}
+
+void TestPrintSettings::keepsTheFileWhenItCannotBeWritten()
+{
+    const QByteArray old = "[DB_Type]\r\nDataType=SQLite\r\n[Print]\r\nFormDpi=200\r\nPrinter=Counter\r\n";
+    writeConfig(old);
+    bool settingsWritten = true;
+    bool printerWritten = true;
+    {
+        FileSizeLimit fullDisk;
+        QVERIFY(fullDisk.isSet());
+        settingsWritten = WritePrintSettings({240, -12, 33, QStringLiteral("Counter")});
+        printerWritten = RememberWaybillPrinter(QStringLiteral("Office"));
+    }
+    QVERIFY(!settingsWritten);
+    QVERIFY(!printerWritten);
+    QCOMPARE(readConfig(), old);
 }
 
 void TestPrintSettings::checkNamesTheWrongField_data()

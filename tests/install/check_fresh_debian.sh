@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian package into a freshly made Debian 12 system (a
-# debootstrap folder, run as root with the Debian mirror reachable) the way
+# debootstrap folder, run as root with a Debian archive reachable) the way
 # the README says: dpkg -i, then apt-get -f install. Then a desktop user
 # starts Tovix from the menu entry's command outside any depot, answers the
 # first-start message and logs in as admin/admin on a virtual display.
@@ -23,7 +23,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-[ -x "$root/usr/bin/apt-get" ] || debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
+# The archive this machine's own apt uses, when its sources name a Debian
+# one; otherwise debootstrap picks its default.
+machine_archive() {
+  { grep -hs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list | awk '{ for (i = 2; i <= NF; i++) if ($i !~ /^\[/) { print $i; exit } }'
+    grep -hs '^URIs:' /etc/apt/sources.list.d/*.sources | awk '{ print $2 }'
+  } | grep -v -e security -e '^cdrom:' | head -n 1 || true
+}
+
+[ -x "$root/usr/bin/apt-get" ] || debootstrap --variant=minbase bookworm "$root" $(machine_archive) >/dev/null
 cp /etc/resolv.conf "$root/etc/"
 cp "$deb" "$root/tmp/tovix.deb"
 cp "$(dirname "$0")/wait_window.sh" "$root/tmp/"

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void confirmRefusesAnAmountThatDoesNotRead();
     void closingWithUnconfirmedChangesAsks_data();
     void closingWithUnconfirmedChangesAsks();
+    void stoppedServerIsToldOnceWhenTheWindowOpens();
 };
 
 void TestTakeGoodsPickup::clickLoadsTheStoredTextsLocked()
@@ -422,6 +423,18 @@ void TestTakeGoodsPickup::closingWithUnconfirmedChangesAsks()
     if (edited)
         QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
     QCOMPARE(dialog.isVisible(), !closed);
+}
+
+void TestTakeGoodsPickup::stoppedServerIsToldOnceWhenTheWindowOpens()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    QVERIFY(TempDepot::PointAtStoppedServer());
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.startsWith(QStringLiteral("无法连接数据库服务器 127.0.0.1:1。")),
+             qPrintable(messages.last().text));
 }
 
 TOVIX_TEST_MAIN(TestTakeGoodsPickup)

@@ -1,6 +1,7 @@
 #include "TempDepot.h"
 
 #include "AdoConn.h"
+#include "ConfigFile.h"
 #include "DatabaseSession.h"
 
 #include <QDir>
@@ -34,6 +35,16 @@ TempDepot::~TempDepot()
 DepotSetup::ServerSettings TempDepot::serverSettings() const
 {
     return m_Server ? m_Server->settings() : DepotSetup::ServerSettings{};
+}
+
+bool TempDepot::PointAtStoppedServer()
+{
+    using namespace ConfigFile;
+    return Write({{TypeSection, TypeKey, QString::fromLatin1(TypePostgreSQL)},
+                  {PostgreSQLSection, ServerKey, QStringLiteral("127.0.0.1")},
+                  {PostgreSQLSection, PortKey, QStringLiteral("1")},
+                  {PostgreSQLSection, DatabaseKey, QStringLiteral("tovix")},
+                  {PostgreSQLSection, UserKey, QStringLiteral("tovix")}});
 }
 
 bool TempDepot::execute(const QStringList &statements)

@@ -36,6 +36,10 @@ public:
     // Runs statements on the depot's database outside any window, for test setup.
     bool execute(const QStringList &statements);
 
+    // Points Config.dat at a PostgreSQL server of this machine where nothing
+    // listens (port 1), as when the depot's server is stopped.
+    static bool PointAtStoppedServer();
+
     static Store storeNamed(const QString &name);
 
 private:

@@ -1,11 +1,13 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "FileSizeLimit.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
 #include "PrintSetup.h"
 #include "PrintSetupForm.h"
 #include "TempDepot.h"
 #include "TestMain.h"
+#include "WaybillPrintJob.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void refusesWrongSettingsWritingNothing_data();
     void refusesWrongSettingsWritingNothing();
     void calibrationPagePrintsTheTypedSettingsUnsaved();
+    void keepsTheOldSettingsWhenTheFileCannotBeWritten();
 };
 
 void TestPrintSetup::savesTheTypedSettings()
@@ -129,6 +132,37 @@ void TestPrintSetup::calibrationPagePrintsTheTypedSettingsUnsaved()
     // 50 form units at 180 dpi, 7.1 mm, and the typed 10 mm.
     const double expected = capture.paintRectMm().left() * 10 + 50 * 254.0 / 180 + 100;
     QVERIFY2(qAbs(destination->box.left() - expected) <= 3, qPrintable(QString::number(destination->box.left())));
+    QCOMPARE(fileBytes(depot.filePath(QStringLiteral("Config.dat"))), before);
+}
+
+// A full disk while saving: the window says so and stays open, and both the
+// form settings and the remembered printer stay as the file had them.
+void TestPrintSetup::keepsTheOldSettingsWhenTheFileCannotBeWritten()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    QVERIFY(WritePrintSettings({200, 10, -10, QStringLiteral("柜台打印机")}));
+    const QByteArray before = fileBytes(depot.filePath(QStringLiteral("Config.dat")));
+    MessageRecorder messages;
+    CPrintSetup dialog;
+    dialog.show();
+    SetFieldText(&dialog, OffsetXEdit, QStringLiteral("25"));
+    {
+        FileSizeLimit fullDisk;
+        QVERIFY(fullDisk.isSet());
+        click(&dialog, SaveButton);
+        RememberChosenPrinter(QStringLiteral("另一台打印机"), &dialog);
+    }
+    QCOMPARE(messages.count(), 2);
+    for (const MessageRequest &message : messages.messages()) {
+        QVERIFY2(message.text.contains(QStringLiteral("Config.dat")), qPrintable(message.text));
+        QVERIFY2(message.text.contains(QStringLiteral("原来的设置保持不变")), qPrintable(message.text));
+    }
+    QVERIFY(messages.messages().first().text.contains(QStringLiteral("套打设置没有保存")));
+    QCOMPARE(messages.messages().first().icon, MessageIcon::Error);
+    QVERIFY(messages.last().text.contains(QStringLiteral("打印机没有保存")));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
     QCOMPARE(fileBytes(depot.filePath(QStringLiteral("Config.dat"))), before);
 }
 

@@ -1,3 +1,4 @@
+#include "AdoConn.h"
 #include "ControlInput.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
@@ -5,9 +6,14 @@
 #include "StoredWaybillFixture.h"
 #include "TestMain.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using enum DocManageForm::Id;
 
@@ -127,6 +133,7 @@ private Q_SLOTS:
     void confirmRefusesAnAmountThatDoesNotRead();
     void closingWithUnconfirmedEditsAsks_data();
     void closingWithUnconfirmedEditsAsks();
+    void changeWaitsForAnotherWorkstationOnlyAFewSeconds();
 };
 
 void TestWaybillMaintenance::matchesItsTemplate()
@@ -604,6 +611,50 @@ void TestWaybillMaintenance::closingWithUnconfirmedEditsAsks()
     QCOMPARE(dialog.isVisible(), !closed);
     if (!closed)
         QCOMPARE(TextOf(&dialog, RemarksEdit), QStringLiteral("改了"));
+}
+
+// Another workstation holds waybill N-1 in an open transaction: the
+// correction gives up after the lock wait limit and says why.
+void TestWaybillMaintenance::changeWaitsForAnotherWorkstationOnlyAFewSeconds()
+{
+    TOVIX_REQUIRE_POSTGRESQL();
+    TempDepot depot(TempDepot::Store::PostgreSQL);
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    CDocManage dialog;
+    openWithTwoWaybills(depot, dialog);
+    ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
+
+    std::promise<bool> locked;
+    std::promise<void> release;
+    std::thread otherWorkstation([&locked, released = release.get_future()] {
+        AdoConn conn;
+        bool holding = conn.ConnectDatabase() == 1 && conn.m_Connection.BeginTrans();
+        conn.m_Command.SetCommandText(QStringLiteral("UPDATE TX_Order SET BZ=BZ WHERE BH='N-1'"));
+        holding = holding && conn.m_Command.Execute(1);
+        locked.set_value(holding);
+        // Without a wait limit the correction would wait until this ends.
+        released.wait_for(std::chrono::seconds(30));
+        conn.m_Connection.RollbackTrans();
+        conn.m_Connection.Close();
+    });
+    const bool holding = locked.get_future().get();
+    MessageRecorder messages;
+    QElapsedTimer waited;
+    waited.start();
+    if (holding)
+        correctReceiver(&dialog, QStringLiteral("改过"));
+    const qint64 milliseconds = waited.elapsed();
+    release.set_value();
+    otherWorkstation.join();
+
+    QVERIFY(holding);
+    QVERIFY2(milliseconds < 15000, qPrintable(QString::number(milliseconds)));
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.startsWith(QStringLiteral("另一台电脑正在使用这些记录")),
+             qPrintable(messages.last().text));
+    QVERIFY2(messages.last().text.contains(QStringLiteral("lock timeout")), qPrintable(messages.last().text));
+    QCOMPARE(storedFields(QStringLiteral("N-1")), asStored(QStringLiteral("N-1")));
+    QVERIFY(groupEnabled(&dialog));
 }
 
 TOVIX_TEST_MAIN(TestWaybillMaintenance)

@@ -5,6 +5,7 @@
 #include "OrderRecord.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
+#include "PermissionChecks.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void failingInsertKeepsEverything_data() { AddStoreRows(); }
     void failingInsertKeepsEverything();
     void unreachableDatabaseKeepsTheRows();
+    void stoppedServerKeepsTheRows();
+    void readOnlyDatabaseIsToldOnce();
     void cancelledPrintStillSaves();
     void manualNumberingGetsAFreshNumber();
     void enterOnTheSaveButtonSaves();
@@ -250,6 +253,53 @@ void TestWaybillSave::unreachableDatabaseKeepsTheRows()
     QCOMPARE(messages.last().text, QStringLiteral("SQLite 数据库配置错误，请联系开发商！"));
     QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
     QCOMPARE(capture.dialogs(), 0);
+}
+
+void TestWaybillSave::stoppedServerKeepsTheRows()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    MessageRecorder messages;
+    PdfPrintCapture capture;
+    CDocPrint dialog;
+    fillAndAdd(&dialog, QStringLiteral("甲"));
+    QVERIFY(TempDepot::PointAtStoppedServer());
+    save(&dialog);
+    QCOMPARE(messages.count(), 1);
+    const QString text = messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("无法连接数据库服务器 127.0.0.1:1。")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("数据没有保存")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("配置错误")), qPrintable(text));
+    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(capture.dialogs(), 0);
+
+    // A window opened while the server is stopped tells it once, not once
+    // for each of its lists.
+    messages.clear();
+    CDocPrint another;
+    QCOMPARE(messages.count(), 1);
+}
+
+// Both customers of the added waybill fail to be recorded: one action, one box.
+void TestWaybillSave::readOnlyDatabaseIsToldOnce()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    MessageRecorder messages;
+    CDocPrint dialog;
+    const QString database = depot.filePath(QStringLiteral("Data/Tovix.db"));
+    QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    {
+        PermissionChecks asAClerk;
+        QVERIFY(asAClerk.isSet());
+        SetBoxText(&dialog, SenderBox, QStringLiteral("发货人乙"));
+        fillAndAdd(&dialog, QStringLiteral("收货人甲"));
+    }
+    QCOMPARE(messages.count(), 1);
+    const QString text = messages.last().text;
+    QVERIFY2(text.startsWith(QStringLiteral("数据库文件是只读的，数据没有保存。")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("readonly database")), qPrintable(text));
+    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
 }
 
 void TestWaybillSave::cancelledPrintStillSaves()

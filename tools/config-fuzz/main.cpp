@@ -39,6 +39,13 @@ const QSet<QString> &definedMessages()
     return messages;
 }
 
+// One of the program's own messages; a server out of reach is named in its
+// message, with the driver's words under it.
+bool isDefinedMessage(const QString &text)
+{
+    return definedMessages().contains(text) || text.startsWith(QStringLiteral("无法连接数据库服务器 "));
+}
+
 // Ends the process, keeping the file, when one connect attempt hangs.
 class Watchdog
 {
@@ -118,7 +125,7 @@ int main(int argc, char *argv[])
         AdoConn conn;
         const bool open = conn.ConnectDatabase() == 1;
         conn.m_Connection.Close();
-        const bool defined = open ? shown.isEmpty() : shown.size() == 1 && definedMessages().contains(shown.first());
+        const bool defined = open ? shown.isEmpty() : shown.size() == 1 && isDefinedMessage(shown.first());
         if (!defined) {
             QTextStream(stderr) << "file " << i << " (kept as " << configPath << ") ended with: "
                                 << (open ? QStringLiteral("a connection and messages ") : QString())
