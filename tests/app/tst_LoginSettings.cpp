@@ -24,6 +24,12 @@ using enum LoginForm::Id;
 
 namespace {
 
+QByteArray configBytes()
+{
+    QFile file(QStringLiteral("Config.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QByteArray StoredConfig = "[DB_Type]\r\nDataType=%TYPE%\r\n"
                                 "[SQLite]\r\nPath=Data/Tovix.db\r\n"
                                 "[SQL Server]\r\nServerIp=192.168.1.20\r\nDataBase=TOVIX\r\nUserName=sa\r\nPassWord=PbU_\r\n"
@@ -303,10 +309,7 @@ void TestLoginSettings::reportsAnUnwritableFile()
 void TestLoginSettings::keepsTheOldFileWhenTheDiskIsFull()
 {
     writeConfig(QStringLiteral("SQLite"));
-    QFile file(QStringLiteral("Config.dat"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
+    const QByteArray before = configBytes();
     CLogin login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
@@ -322,8 +325,7 @@ void TestLoginSettings::keepsTheOldFileWhenTheDiskIsFull()
     QVERIFY2(messages.last().text.contains(QStringLiteral("Config.dat")), qPrintable(messages.last().text));
     QVERIFY2(messages.last().text.contains(QStringLiteral("参数没有保存，原来的设置保持不变")),
              qPrintable(messages.last().text));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(configBytes(), before);
 }
 
 void TestLoginSettings::refusesTextsTheFileCannotHold_data()
@@ -341,10 +343,7 @@ void TestLoginSettings::refusesTextsTheFileCannotHold()
     QFETCH(int, field);
     QFETCH(QString, text);
     writeConfig(QStringLiteral("SQL Server"));
-    QFile file(QStringLiteral("Config.dat"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
+    const QByteArray before = configBytes();
     CLogin login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
@@ -355,8 +354,7 @@ void TestLoginSettings::refusesTextsTheFileCannotHold()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().icon, MessageIcon::Error);
     QVERIFY(messages.last().text.contains(QStringLiteral("参数未保存")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(configBytes(), before);
 }
 
 TOVIX_TEST_MAIN(TestLoginSettings)
