@@ -37,7 +37,7 @@ void printAllPages(QPrinter *printer, const PreviewRecord &record, const QString
     if (printer)
         printer->setDocName(LeftGb18030Bytes(title, DocumentNameBytes));
     if (!printer || !painter.begin(printer)) {
-        printFailed(record, QStringLiteral("连接到打印机化败!"));
+        printFailed(record, QStringLiteral("连接到打印机失败!"));
         return;
     }
     for (int page = 1; page <= record.nPageCount; ++page) {

@@ -371,7 +371,7 @@ void TestGoodsListReport::failedJobsAreReported_data()
     QTest::addColumn<int>("failure");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("message");
-    QTest::newRow("job cannot start") << -1 << 1 << QStringLiteral("连接到打印机化败!");
+    QTest::newRow("job cannot start") << -1 << 1 << QStringLiteral("连接到打印机失败!");
     QTest::newRow("second page cannot start") << int(FailingPrinter::NewPage) << 31 << QStringLiteral("打印失败!");
     QTest::newRow("job cannot end") << int(FailingPrinter::EndJob) << 1 << QStringLiteral("打印失败!");
 }
