@@ -338,12 +338,16 @@ void TestGoodsListReport::cellsAreCutToThirtyOneBytes()
     fill(*m_List, 31);
     m_List->SetItemText(30, 8, LongCell);
     m_List->SetItemText(30, 0, QStringLiteral("李") + LongCell);
+    // U+20000, four bytes where GBK has no byte for it: 26 + 4 + 4 bytes.
+    const QString rareHan = QString::fromUtf8("\xF0\xA0\x80\x80");
+    m_List->SetItemText(30, 7, LongCell.left(13) + rareHan + rareHan);
     const GoodsListPage page = ReadGoodsListPage(m_List, QString(), 2, 2);
     QCOMPARE(page.rows.size(), 1);
     QCOMPARE(page.rows.first().at(8), LongCell.left(15));
     QCOMPARE(page.rows.first().at(0), QStringLiteral("李") + LongCell.left(14));
     QCOMPARE(page.rows.first().at(2), QStringLiteral("NO31"));
     QCOMPARE(page.rows.first().at(1), QStringLiteral("电器"));
+    QCOMPARE(page.rows.first().at(7), LongCell.left(13) + rareHan);
 }
 
 void TestGoodsListReport::emptyListShowsNothing()
