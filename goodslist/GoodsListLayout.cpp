@@ -23,12 +23,14 @@ int MmToPixels(double mm, int dpi)
 
 const QList<ReportColumn> &ReportColumns()
 {
+    // The number column goes smaller than the others, so that an 18-digit
+    // waybill number prints whole in its 21 mm.
     static const QList<ReportColumn> columns{
-        {QStringLiteral("单位/姓名"), 25, Qt::AlignHCenter}, {QStringLiteral("规格/名称"), 25, Qt::AlignHCenter},
-        {QStringLiteral("编号"), 21, Qt::AlignRight},        {QStringLiteral("件数"), 15, Qt::AlignHCenter},
-        {QStringLiteral("运费"), 20, Qt::AlignHCenter},      {QStringLiteral("付费方式"), 20, Qt::AlignHCenter},
-        {QStringLiteral("代收"), 20, Qt::AlignHCenter},      {QStringLiteral("垫付"), 20, Qt::AlignHCenter},
-        {QStringLiteral("备注"), 34, Qt::AlignHCenter},
+        {QStringLiteral("单位/姓名"), 25, Qt::AlignHCenter, 6}, {QStringLiteral("规格/名称"), 25, Qt::AlignHCenter, 6},
+        {QStringLiteral("编号"), 21, Qt::AlignRight, 4},        {QStringLiteral("件数"), 15, Qt::AlignHCenter, 6},
+        {QStringLiteral("运费"), 20, Qt::AlignHCenter, 6},      {QStringLiteral("付费方式"), 20, Qt::AlignHCenter, 6},
+        {QStringLiteral("代收"), 20, Qt::AlignHCenter, 6},      {QStringLiteral("垫付"), 20, Qt::AlignHCenter, 6},
+        {QStringLiteral("备注"), 34, Qt::AlignHCenter, 6},
     };
     return columns;
 }

@@ -15,10 +15,15 @@ inline constexpr int ReportCellBytes = 31;
 // Device pixels for mm millimetres at dpi, truncated.
 int MmToPixels(double mm, int dpi);
 
+// The body font's size in points; a cell text too wide for its cell is
+// drawn smaller, down to its column's minimumPoints, before it is cut.
+inline constexpr int ReportBodyPoints = 12;
+
 struct ReportColumn {
     QString heading;
     double widthMm;
     Qt::Alignment alignment; // of the data; headings are centred
+    int minimumPoints;
 };
 
 // The report's nine columns, filled from list columns 0 to 8 in order.

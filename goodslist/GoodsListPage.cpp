@@ -1,5 +1,6 @@
 #include "GoodsListPage.h"
 
+#include "CellTextFit.h"
 #include "Gbk.h"
 #include "GoodsListLayout.h"
 #include "ListCtrlCn.h"
@@ -50,6 +51,22 @@ void drawHeadings(QPainter &painter, const PageFrame &frame)
     painter.drawLine(frame.edges.first(), bottom, frame.edges.last(), bottom);
 }
 
+// A data cell's text on one line: smaller when it is too wide, cut at its
+// end when even the column's smallest size is too wide. A centred text
+// keeps clear of the rules by half the indent on each side; the
+// right-aligned number may reach its right rule, as at full size.
+void drawCell(QPainter &painter, const QRect &cell, int column, const QString &text, const PageFrame &frame)
+{
+    const ReportColumn &layout = ReportColumns().at(column);
+    const int clearance = layout.alignment.testFlag(Qt::AlignHCenter) ? frame.x(1.5) : 0;
+    const FittedCellText fitted = FitCellText(text, painter.font(), FontPixels(layout.minimumPoints, frame.dpiY),
+                                              cell.width() - clearance, painter.device());
+    painter.save();
+    painter.setFont(fitted.font);
+    painter.drawText(cell, int(layout.alignment) | OneLine, fitted.text);
+    painter.restore();
+}
+
 // The rows and the table's sides; returns the bottom of the table.
 int drawRows(QPainter &painter, const PageFrame &frame, const QList<QStringList> &rows)
 {
@@ -60,7 +77,7 @@ int drawRows(QPainter &painter, const PageFrame &frame, const QList<QStringList>
         for (int column = 0; column < ReportColumnCount; ++column) {
             const QRect cell(QPoint(frame.edges.at(column) + indent, band.top),
                              QPoint(frame.edges.at(column + 1), band.bottom));
-            painter.drawText(cell, int(ReportColumns().at(column).alignment) | OneLine, rows.at(row).value(column));
+            drawCell(painter, cell, column, rows.at(row).value(column), frame);
             if (column + 1 < ReportColumnCount)
                 painter.drawLine(cell.right(), band.top, cell.right(), band.bottom);
         }
@@ -96,7 +113,7 @@ void DrawGoodsListPage(QPainter &painter, const GoodsListPage &page)
     painter.setFont(reportFont(26, true, dpiY));
     painter.drawText(frame.band(0, 5, 210, 20), Qt::AlignHCenter | OneLine, page.title);
 
-    painter.setFont(reportFont(12, false, dpiY));
+    painter.setFont(reportFont(ReportBodyPoints, false, dpiY));
     const QRect secondLine = frame.band(5, 20, 205, 30);
     painter.drawText(secondLine, Qt::AlignLeft | OneLine, QStringLiteral("_______年_______月_______日"));
     painter.drawText(secondLine, Qt::AlignRight | OneLine, QStringLiteral("车牌号：______________"));

@@ -1,7 +1,10 @@
+#include "CellTextFit.h"
 #include "Gbk.h"
 #include "GoodsListLayout.h"
 #include "TestMain.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void texts();
     void cellsCutBetweenCharacters_data();
     void cellsCutBetweenCharacters();
+    void cellTextsShrinkBeforeTheyAreCut_data();
+    void cellTextsShrinkBeforeTheyAreCut();
 };
 
 void TestGoodsListLayout::tableAtSixHundredDpi()
@@ -127,6 +132,44 @@ void TestGoodsListLayout::cellsCutBetweenCharacters()
     QFETCH(QString, printed);
     QCOMPARE(LeftGb18030Bytes(text, ReportCellBytes), printed);
     QVERIFY(QByteArray(QStringEncoder("GB18030").encode(printed)).size() <= ReportCellBytes);
+}
+
+void TestGoodsListLayout::cellTextsShrinkBeforeTheyAreCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("fits") << QStringLiteral("北京") << QStringLiteral("北京") << QStringLiteral("body");
+    QTest::newRow("shrinks whole") << QStringLiteral("上海浦东新区顺丰电器") << QStringLiteral("上海浦东新区顺丰电器")
+                                   << QStringLiteral("between");
+    QTest::newRow("cut at the end") << QStringLiteral("上海浦东新区顺丰电器商行分公司")
+                                    << QStringLiteral("上海浦东新区顺丰电器商") << QStringLiteral("minimum");
+}
+
+// A 23.5 mm name cell at 600 dpi: 12 points are 100 pixels, 6 points 50.
+void TestGoodsListLayout::cellTextsShrinkBeforeTheyAreCut()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, drawn);
+    QFETCH(QString, size);
+    QImage page(1, 1, QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(600 / 0.0254));
+    page.setDotsPerMeterY(qRound(600 / 0.0254));
+    QFont body(QStringLiteral("Noto Serif CJK SC"));
+    body.setPixelSize(100);
+    const int width = MmToPixels(23.5, 600);
+    const FittedCellText fitted = FitCellText(text, body, 50, width, &page);
+    const int pixels = fitted.font.pixelSize();
+    QCOMPARE(fitted.text, drawn);
+    QCOMPARE(size, pixels == 100  ? QStringLiteral("body")
+                   : pixels == 50 ? QStringLiteral("minimum")
+                                  : QStringLiteral("between"));
+    QVERIFY(QFontMetricsF(fitted.font, &page).horizontalAdvance(fitted.text) <= width);
+    // Never smaller than it must be.
+    QFont larger = fitted.font;
+    larger.setPixelSize(pixels + 1);
+    if (pixels < 100)
+        QVERIFY(QFontMetricsF(larger, &page).horizontalAdvance(text) > width);
 }
 
 TOVIX_TEST_MAIN(TestGoodsListLayout)

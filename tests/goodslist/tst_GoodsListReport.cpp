@@ -160,6 +160,9 @@ private Q_SLOTS:
     void screenPageIsAFramedSheet();
     void emptyCompanyNameLeavesTheTitleAlone();
     void cellsAreCutToThirtyOneBytes();
+    void longCellsPrintWhole_data();
+    void longCellsPrintWhole();
+    void cellsTooLongForTheSmallestSizeLoseTheirEnd();
     void emptyListShowsNothing();
     void failedJobsAreReported_data();
     void failedJobsAreReported();
@@ -348,6 +351,47 @@ void TestGoodsListReport::cellsAreCutToThirtyOneBytes()
     QCOMPARE(page.rows.first().at(2), QStringLiteral("NO31"));
     QCOMPARE(page.rows.first().at(1), QStringLiteral("电器"));
     QCOMPARE(page.rows.first().at(7), LongCell.left(13) + rareHan);
+}
+
+void TestGoodsListReport::longCellsPrintWhole_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("18-digit number") << 2 << QStringLiteral("202612130915301234");
+    QTest::newRow("6-character name") << 0 << QStringLiteral("上海顺丰电器");
+    QTest::newRow("10-character name") << 0 << QStringLiteral("上海浦东新区顺丰电器");
+    QTest::newRow("6-character goods") << 1 << QStringLiteral("家用电器配件");
+}
+
+// The whole text, smaller where it must be, inside its cell of row 1.
+void TestGoodsListReport::longCellsPrintWhole()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    fill(*m_List, 1);
+    m_List->SetItemText(0, column, text);
+    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    const QRectF box = wordNamed(printed.words, text).box;
+    const QList<int> edges = ColumnEdges(Dpi);
+    const RowBand band = RowBands(1, Dpi).first();
+    QVERIFY2(box.left() >= edges.at(column) + MmToPixels(1.5, Dpi) && box.right() < edges.at(column + 1) + 2,
+             qPrintable(QStringLiteral("%1 to %2").arg(box.left()).arg(box.right())));
+    QVERIFY(box.top() > band.top && box.bottom() < band.bottom);
+}
+
+void TestGoodsListReport::cellsTooLongForTheSmallestSizeLoseTheirEnd()
+{
+    const QString name = QStringLiteral("上海浦东新区顺丰电器商行分公司");
+    fill(*m_List, 1);
+    m_List->SetItemText(0, 0, name);
+    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    const auto start = std::find_if(printed.words.begin(), printed.words.end(),
+                                    [](const PdfWord &word) { return word.text.startsWith(QStringLiteral("上海")); });
+    QVERIFY2(start != printed.words.end(), qPrintable(DescribeWords(printed.words)));
+    // Two thirds of the name still print, the first ones, inside the cell.
+    QVERIFY2(name.startsWith(start->text) && start->text.size() >= 10 && start->text.size() < name.size(),
+             qPrintable(start->text));
+    QVERIFY(start->box.left() >= ColumnEdges(Dpi).at(0) && start->box.right() < ColumnEdges(Dpi).at(1) + 2);
 }
 
 void TestGoodsListReport::emptyListShowsNothing()
