@@ -40,7 +40,7 @@ bool prepareFolders(const QString &dir, QString *error)
         return false;
     }
     QDir depot;
-    for (const char *folder : {"", "Data", "Template", "Backup"}) {
+    for (const char *folder : {"", "Data", "Template", "Backup", "Export"}) {
         const QString path = QDir(dir).filePath(QString::fromLatin1(folder));
         if (!depot.mkpath(path)) {
             *error = QStringLiteral("cannot create folder %1").arg(path);

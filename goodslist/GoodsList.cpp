@@ -1,6 +1,6 @@
 #include "GoodsList.h"
 
-#include "ExportListToTemplate.h"
+#include "GoodsListExport.h"
 #include "GoodsListReport.h"
 #include "GoodsListQuery.h"
 #include "GoodsListTotals.h"
@@ -8,18 +8,12 @@
 #include "LookupBox.h"
 #include "LookupLists.h"
 #include "TabbedLabel.h"
+#include "TovixApp.h"
 #include "WindowSetup.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
-
-namespace {
-
-// The sheet row that receives the first listed row, below the template's heading.
-constexpr int FirstSheetRow = 4;
-
-} // namespace
 
 CGoodsList::CGoodsList(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(true))
@@ -49,11 +43,11 @@ void CGoodsList::OnInitDialog()
 void CGoodsList::OnQuery()
 {
     m_Form.list->DeleteAllItems();
+    m_Listed = {m_Form.destination->currentText(), m_Form.firstDay->date(), m_Form.lastDay->date()};
     QList<QStringList> rows;
     // A failed query shows no totals: an empty list with sums would read as
     // "no waybills".
-    if (!QueryGoodsList(m_Conn, m_Form.destination->currentText(), m_Form.firstDay->date(), m_Form.lastDay->date(),
-                        &rows)) {
+    if (!QueryGoodsList(m_Conn, m_Listed.destination, m_Listed.firstDay, m_Listed.lastDay, &rows)) {
         m_Form.totals->clear();
         return;
     }
@@ -73,5 +67,7 @@ void CGoodsList::showRows(const QList<QStringList> &rows)
 
 void CGoodsList::OnExport()
 {
-    ExportListToTemplate(this, ListTemplateName, m_Form.list, FirstSheetRow, GoodsListColumn::Count);
+    ExportListToTemplate(this, m_Form.list,
+                         GoodsListExport(m_Listed.destination, m_Listed.firstDay, m_Listed.lastDay,
+                                         TheApp().m_CurrentUser));
 }

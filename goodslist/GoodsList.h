@@ -3,6 +3,7 @@
 #include "AdoConn.h"
 #include "GoodsListForm.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -31,4 +32,12 @@ private:
 
     AdoConn m_Conn;
     GoodsListForm m_Form;
+    // What the listed rows were queried for: the export names them so, even
+    // after the fields were changed without a new query.
+    struct ListedScope {
+        QString destination;
+        QDate firstDay;
+        QDate lastDay;
+    };
+    ListedScope m_Listed;
 };

@@ -1,10 +1,10 @@
 #include "TakeGoods.h"
 
 #include "AmountText.h"
-#include "ExportListToTemplate.h"
 #include "FieldCheck.h"
 #include "ListCtrlCn.h"
 #include "OrderById.h"
+#include "PickupExport.h"
 #include "LookupBox.h"
 #include "LookupLists.h"
 #include "MessageSeam.h"
@@ -26,11 +26,6 @@ const QString NoticeTitle = QStringLiteral("提示：");
 const QString WaybillGone = QStringLiteral("这张运单已不在数据库中（可能已被删除），请重新查询。");
 const QString NothingClicked = QStringLiteral("没有修改任何数据：请先在列表中点选要修改的运单。");
 const QString NothingWritten = QStringLiteral("没有修改任何数据：这张运单已不在数据库中（可能已被删除）。");
-
-// Where the export puts the list: the workbook template below the depot
-// folder, list row 0 on sheet row 3, list columns 0 to 13 (all but the ID).
-constexpr int FirstSheetRow = 3;
-constexpr int ExportedColumns = 14;
 
 } // namespace
 
@@ -100,8 +95,9 @@ PickupFilter CTakeGoods::currentFilter() const
 void CTakeGoods::OnQuery()
 {
     m_Form.list->DeleteAllItems();
+    m_Listed = currentFilter();
     QList<QStringList> rows;
-    if (QueryPickupList(m_Conn, currentFilter(), &rows)) {
+    if (QueryPickupList(m_Conn, m_Listed, &rows)) {
         showRows(rows);
         showTotals(rows);
     } else {
@@ -180,7 +176,7 @@ void CTakeGoods::OnConfirm()
 
 void CTakeGoods::OnExport()
 {
-    ExportListToTemplate(this, TakeTemplateName, m_Form.list, FirstSheetRow, ExportedColumns);
+    ExportListToTemplate(this, m_Form.list, PickupListExport(m_Listed));
 }
 
 void CTakeGoods::reject()

@@ -3,6 +3,7 @@
 #include "AdoConn.h"
 #include "FieldSnapshot.h"
 #include "OrderRecord.h"
+#include "PickupQuery.h"
 #include "TakeGoodsForm.h"
 
 #include <QDialog>
@@ -10,7 +11,6 @@
 
 class QComboBox;
 struct LookupList;
-struct PickupFilter;
 
 // The pickup management window (提货管理): lists the waybills of one
 // destination, period and pickup state with the sums charged and received,
@@ -62,4 +62,7 @@ private:
     int m_SelectedId = 0;
     // What the edit group held when the waybill was loaded.
     FieldSnapshot m_Loaded;
+    // What the listed rows were queried for: the export names them so, even
+    // after the filters were changed without a new query.
+    PickupFilter m_Listed;
 };

@@ -1,6 +1,7 @@
 #include "ExportListToTemplate.h"
 
 #include "ExportFolder.h"
+#include "ExportNote.h"
 #include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "SpreadsheetOpener.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
 
@@ -18,6 +18,7 @@
 namespace {
 
 const QString InfoTitle = QStringLiteral("提示:");
+
 int &progressDelay()
 {
     static int milliseconds = 400;
@@ -48,9 +49,10 @@ void showFailure(QWidget *owner, const QString &text)
     ShowMessage(owner, text, applicationTitle(), MessageIcon::Error);
 }
 
-WorkbookResult makeWorkbook(QWidget *owner, const QString &templatePath, const QList<QStringList> &rows,
-                            int firstSheetRow, const QString &workbookPath)
+WorkbookResult makeWorkbook(QWidget *owner, const QString &templatePath, const CListCtrlCn *list,
+                            const ListExport &what, const QString &workbookPath)
 {
+    const QList<QStringList> rows = listRows(list, what.columns);
     QProgressDialog progress(QStringLiteral("正在导出到Excel..."), QStringLiteral("取消"), 0, int(rows.size()), owner);
     progress.setWindowTitle(applicationTitle());
     progress.setWindowModality(Qt::WindowModal);
@@ -60,60 +62,63 @@ WorkbookResult makeWorkbook(QWidget *owner, const QString &templatePath, const Q
         return !progress.wasCanceled();
     };
     QString error;
-    const WorkbookResult result = MakeWorkbookFromTemplate(templatePath, rows, firstSheetRow, workbookPath, &error, step);
+    const WorkbookResult result =
+        MakeWorkbookFromTemplate(templatePath, rows, what.firstSheetRow, workbookPath, &error, step, what.extras);
     progress.reset();
     if (result == WorkbookResult::Failed)
         showFailure(owner, error);
     return result;
 }
 
-// Without a spreadsheet program the finished workbook would be lost: the
-// user may keep a copy.
-void offerToSave(QWidget *owner, const QString &workbookPath)
+// A new, empty file in the Export folder for the workbook; empty after
+// telling the clerk why there is none.
+QString reserveWorkbook(QWidget *owner, const QString &stem)
 {
-    const MessageAnswer answer =
-        ShowMessage(owner, QStringLiteral("创建Excel服务失败!\n\n没有能打开工作簿的电子表格程序。要把做好的工作簿另存下来吗？"),
-                    InfoTitle, MessageIcon::Warning, MessageButtons::YesNo);
-    if (answer != MessageAnswer::Yes)
+    QString error;
+    const QString folder = ExportFolder::Path(&error);
+    const QString path = folder.isEmpty() ? QString() : ExportFolder::ReserveWorkbook(folder, stem, &error);
+    if (path.isEmpty())
+        showFailure(owner, QStringLiteral("无法保存导出的工作簿：%1").arg(error));
+    return path;
+}
+
+// The clerk is told where the workbook is every time: a spreadsheet program
+// that starts may still fail to show it, and nothing here can see that.
+void handOver(QWidget *owner, const QString &workbookPath)
+{
+    const QString path = QDir::toNativeSeparators(workbookPath);
+    if (OpenInSpreadsheet(workbookPath)) {
+        ShowExportNote(owner, QStringLiteral("工作簿已保存在：\n%1\n\n电子表格程序正在打开它；若没有打开，请到这里找到它。")
+                                  .arg(path));
         return;
-    QString target = QFileDialog::getSaveFileName(owner, QStringLiteral("另存工作簿"),
-                                                  QDir::home().filePath(QFileInfo(workbookPath).fileName()),
-                                                  QStringLiteral("Excel 工作簿 (*.xlsx)"));
-    if (target.isEmpty())
-        return;
-    if (QFileInfo(target).suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0)
-        target += QStringLiteral(".xlsx");
-    QFile::remove(target);
-    if (!QFile::copy(workbookPath, target))
-        showFailure(owner, QStringLiteral("无法保存工作簿 %1").arg(QDir::toNativeSeparators(target)));
+    }
+    ShowMessage(owner,
+                QStringLiteral("创建Excel服务失败!\n\n没有能打开工作簿的电子表格程序。工作簿已保存在：\n%1").arg(path),
+                InfoTitle, MessageIcon::Warning);
 }
 
 } // namespace
 
-void ExportListToTemplate(QWidget *owner, const QString &templateName, const CListCtrlCn *list, int firstSheetRow,
-                          int columns)
+void ExportListToTemplate(QWidget *owner, const CListCtrlCn *list, const ListExport &what)
 {
     if (list->GetItemCount() == 0) {
         ShowMessage(owner, QStringLiteral("没有数据可供导出..."), InfoTitle, MessageIcon::Warning);
         return;
     }
-    const QString templatePath = QDir::current().absoluteFilePath(templateName);
+    const QString templatePath = QDir::current().absoluteFilePath(what.templateName);
     if (!QFileInfo(templatePath).isFile()) {
         showFailure(owner, QStringLiteral("EXCEL模板打开失败，请检查文件是否存在!\n\n%1")
                                .arg(QDir::toNativeSeparators(templatePath)));
         return;
     }
-    const QString workbookPath = ExportFolder::NewWorkbookPath(QFileInfo(templateName).completeBaseName());
-    if (workbookPath.isEmpty()) {
-        showFailure(owner, QStringLiteral("无法在 %1 中建立临时文件夹").arg(QDir::toNativeSeparators(QDir::tempPath())));
+    const QString workbookPath = reserveWorkbook(owner, what.workbookStem);
+    if (workbookPath.isEmpty())
+        return;
+    if (makeWorkbook(owner, templatePath, list, what, workbookPath) != WorkbookResult::Made) {
+        QFile::remove(workbookPath);
         return;
     }
-    if (makeWorkbook(owner, templatePath, listRows(list, columns), firstSheetRow, workbookPath) != WorkbookResult::Made)
-        return;
-    if (OpenInSpreadsheet(workbookPath))
-        return;
-    offerToSave(owner, workbookPath);
-    QFile::remove(workbookPath);
+    handOver(owner, workbookPath);
 }
 
 int SetExportProgressDelay(int milliseconds)

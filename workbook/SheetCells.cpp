@@ -2,12 +2,14 @@
 
 #include "CellName.h"
 #include "ColumnStyles.h"
+#include "NumberStyles.h"
 #include "SheetRows.h"
 #include "XmlBytes.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -52,17 +54,79 @@ pugi::xml_node cellNode(pugi::xml_node row, int rowNumber, int column, const Col
     return cell;
 }
 
-void setText(pugi::xml_node cell, const QString &text)
+void clearCell(pugi::xml_node cell)
 {
     while (cell.first_child())
         cell.remove_child(cell.first_child());
     for (const char *dropped : {"t", "cm", "vm", "ph"})
         cell.remove_attribute(dropped);
+}
+
+void setText(pugi::xml_node cell, const QString &text)
+{
+    clearCell(cell);
     cell.append_attribute("t") = "inlineStr";
     pugi::xml_node t = cell.append_child("is").append_child("t");
     if (needsPreservedSpace(text))
         t.append_attribute("xml:space") = "preserve";
     t.text().set(EscapeCellText(text).toUtf8().constData());
+}
+
+void setNumber(pugi::xml_node cell, double value, unsigned style)
+{
+    clearCell(cell);
+    if (style != cell.attribute("s").as_uint()) {
+        if (!cell.attribute("s"))
+            cell.append_attribute("s");
+        cell.attribute("s") = style;
+    }
+    cell.append_child("v").text().set(QString::number(value, 'g', 15).toUtf8().constData());
+}
+
+// Writes a row's cell as its column says: a number where the text reads as one.
+class CellWriter
+{
+public:
+    CellWriter(const SheetExtras &extras, NumberStyles *styles) : m_Styles(styles)
+    {
+        for (auto column = extras.numberColumns.cbegin(); column != extras.numberColumns.cend(); ++column) {
+            if (column.key() >= 0 && column.value().read) {
+                m_Numbers.resize(std::max(m_Numbers.size(), size_t(column.key()) + 1), nullptr);
+                m_Numbers[size_t(column.key())] = &column.value();
+            }
+        }
+    }
+
+    void Write(pugi::xml_node cell, int index, const QString &text) const
+    {
+        const NumberColumn *number = size_t(index) < m_Numbers.size() ? m_Numbers[size_t(index)] : nullptr;
+        const std::optional<double> value = number ? number->read(text) : std::nullopt;
+        if (!value) {
+            setText(cell, text);
+            return;
+        }
+        const unsigned style = cell.attribute("s").as_uint();
+        setNumber(cell, *value, m_Styles ? m_Styles->WithNumberFormat(style, number->numberFormat) : style);
+    }
+
+private:
+    std::vector<const NumberColumn *> m_Numbers;
+    NumberStyles *m_Styles;
+};
+
+// Writes the texts by cell name; returns the last column written to.
+int writeFixedCells(const QMap<QString, QString> &fixedCells, SheetRows *sheetRows, const ColumnStyles &columnStyles)
+{
+    int lastColumn = 0;
+    for (auto fixed = fixedCells.cbegin(); fixed != fixedCells.cend(); ++fixed) {
+        const int rowNumber = RowOfCell(fixed.key());
+        const int column = ColumnOfCell(fixed.key());
+        if (rowNumber > 0 && column > 0) {
+            setText(cellNode(sheetRows->Row(rowNumber), rowNumber, column, columnStyles), fixed.value());
+            lastColumn = std::max(lastColumn, column);
+        }
+    }
+    return lastColumn;
 }
 
 // Widens the sheet's recorded extent to take in the last written cell.
@@ -102,8 +166,8 @@ QString EscapeCellText(const QString &text)
     return result;
 }
 
-bool WriteSheetCells(QByteArray *sheetXml, const QList<QStringList> &rows, int firstRow, const RowProgress &progress,
-                     QString *error)
+bool WriteSheetCells(QByteArray *sheetXml, const QList<QStringList> &rows, int firstRow, const SheetExtras &extras,
+                     NumberStyles *styles, const RowProgress &progress, QString *error)
 {
     pugi::xml_document document;
     pugi::xml_node worksheet;
@@ -114,8 +178,9 @@ bool WriteSheetCells(QByteArray *sheetXml, const QList<QStringList> &rows, int f
         *error = QStringLiteral("工作表不可读");
         return false;
     }
-    const ColumnStyles styles(worksheet);
+    const ColumnStyles columnStyles(worksheet);
     SheetRows sheetRows(sheetData);
+    const CellWriter writer(extras, styles);
     int lastColumn = 0;
     for (int i = 0; i < rows.size(); ++i) {
         if (progress && i % ProgressStep == 0 && !progress(i)) {
@@ -127,9 +192,10 @@ bool WriteSheetCells(QByteArray *sheetXml, const QList<QStringList> &rows, int f
         row.remove_attribute("spans");
         const QStringList &cells = rows.at(i);
         for (int c = 0; c < cells.size(); ++c)
-            setText(cellNode(row, rowNumber, c + 1, styles), cells.at(c));
+            writer.Write(cellNode(row, rowNumber, c + 1, columnStyles), c, cells.at(c));
         lastColumn = std::max(lastColumn, int(cells.size()));
     }
+    lastColumn = std::max(lastColumn, writeFixedCells(extras.fixedCells, &sheetRows, columnStyles));
     widenDimension(worksheet, sheetRows.LastRow(), lastColumn);
     *sheetXml = XmlBytes(document);
     return true;

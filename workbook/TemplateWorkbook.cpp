@@ -1,5 +1,6 @@
 #include "TemplateWorkbook.h"
 
+#include "NumberStyles.h"
 #include "WorkbookParts.h"
 #include "ZipPackage.h"
 
@@ -45,10 +46,28 @@ bool writeWorkbook(const QString &path, const ZipPackage &package, QString *erro
     return true;
 }
 
+// Writes the rows into the package's worksheet, and the number formats they
+// take into its styles.
+bool fillSheet(ZipPackage *package, const QString &sheetPart, const QList<QStringList> &rows, int firstRow,
+               const SheetExtras &extras, const RowProgress &progress, QString *reason)
+{
+    const QString stylesPart = StylesPart(*package);
+    NumberStyles styles;
+    const bool hasStyles = !stylesPart.isEmpty() && styles.Read(package->Part(stylesPart));
+    QByteArray sheet = package->Part(sheetPart);
+    if (!WriteSheetCells(&sheet, rows, firstRow, extras, hasStyles ? &styles : nullptr, progress, reason))
+        return false;
+    package->SetPart(sheetPart, sheet);
+    if (styles.Changed())
+        package->SetPart(stylesPart, styles.Bytes());
+    return true;
+}
+
 } // namespace
 
 WorkbookResult MakeWorkbookFromTemplate(const QString &templatePath, const QList<QStringList> &rows, int firstRow,
-                                        const QString &outputPath, QString *error, const RowProgress &progress)
+                                        const QString &outputPath, QString *error, const RowProgress &progress,
+                                        const SheetExtras &extras)
 {
     ZipPackage package;
     if (!readTemplate(templatePath, &package, error))
@@ -59,14 +78,12 @@ WorkbookResult MakeWorkbookFromTemplate(const QString &templatePath, const QList
         *error = QStringLiteral("工作簿模板 %1 不能使用：%2").arg(nativePath(templatePath), reason);
         return WorkbookResult::Failed;
     }
-    QByteArray sheet = package.Part(sheetPart);
-    if (!WriteSheetCells(&sheet, rows, firstRow, progress, &reason)) {
+    if (!fillSheet(&package, sheetPart, rows, firstRow, extras, progress, &reason)) {
         if (reason.isEmpty())
             return WorkbookResult::Stopped;
         *error = QStringLiteral("工作簿模板 %1 不能使用：%2").arg(nativePath(templatePath), reason);
         return WorkbookResult::Failed;
     }
-    package.SetPart(sheetPart, sheet);
     MarkAsWorkbook(package);
     return writeWorkbook(outputPath, package, error) ? WorkbookResult::Made : WorkbookResult::Failed;
 }

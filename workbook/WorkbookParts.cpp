@@ -7,6 +7,7 @@ namespace {
 
 const char ContentTypesPart[] = "[Content_Types].xml";
 const char OfficeDocumentType[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+const char StylesType[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 const char TemplateContentType[] = "application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml";
 const char WorkbookContentType[] = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
 
@@ -60,12 +61,16 @@ QString sheetRelationshipId(pugi::xml_node sheet)
     return {};
 }
 
+QString workbookPart(const ZipPackage &package)
+{
+    return relationshipTarget(package, QString(), "Type", QString::fromLatin1(OfficeDocumentType));
+}
+
 } // namespace
 
 QString WorksheetPart(const ZipPackage &package, const QString &sheetName, QString *error)
 {
-    const QString workbook =
-        relationshipTarget(package, QString(), "Type", QString::fromLatin1(OfficeDocumentType));
+    const QString workbook = workbookPart(package);
     pugi::xml_document document;
     if (workbook.isEmpty() || !parsePart(package, workbook, &document)) {
         *error = QStringLiteral("没有工作簿部分");
@@ -80,6 +85,15 @@ QString WorksheetPart(const ZipPackage &package, const QString &sheetName, QStri
     }
     *error = QStringLiteral("没有名为 %1 的工作表").arg(sheetName);
     return {};
+}
+
+QString StylesPart(const ZipPackage &package)
+{
+    const QString workbook = workbookPart(package);
+    if (workbook.isEmpty())
+        return {};
+    const QString part = relationshipTarget(package, workbook, "Type", QString::fromLatin1(StylesType));
+    return package.HasPart(part) ? part : QString();
 }
 
 void MarkAsWorkbook(ZipPackage &package)

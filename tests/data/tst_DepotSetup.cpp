@@ -84,7 +84,7 @@ void TestDepotSetup::makesAnEmbeddedDepot()
     const QString depot = dir.filePath(QStringLiteral("depot"));
     const Run init = runSetup({QStringLiteral("init"), depot});
     QVERIFY2(init.exitCode == 0, qPrintable(init.output));
-    for (const char *folder : {"Data", "Template", "Backup"})
+    for (const char *folder : {"Data", "Template", "Backup", "Export"})
         QVERIFY(QDir(depot).exists(QString::fromLatin1(folder)));
     for (const char *workbookTemplate : {"Template/Listtemplate.xltx", "Template/Taketemplate.xltx"})
         QVERIFY(QFileInfo(QDir(depot).filePath(QString::fromLatin1(workbookTemplate))).size() > 0);

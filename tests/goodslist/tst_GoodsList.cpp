@@ -14,6 +14,7 @@
 #include "TabbedLabel.h"
 #include "TempDepot.h"
 #include "TestMain.h"
+#include "TovixApp.h"
 #include "TovixDlg.h"
 #include "WorkbookCells.h"
 
@@ -309,8 +310,9 @@ void TestGoodsList::exportsTheListAsShown()
 {
     TempDepot depot;
     QVERIFY(depot.execute({insertWaybill({"北京", "2026-03-02 08:00:00", "X", "12.50"}),
-                           insertWaybill({"北京", "2026-03-03 08:00:00", "Y"}),
+                           insertWaybill({"北京", "2026-03-03 08:00:00", "Y", "待定"}),
                            insertWaybill({"北京", "2026-03-04 08:00:00", "Z"})}));
+    TheApp().m_CurrentUser = QStringLiteral("李制表");
     MessageRecorder messages;
     CGoodsList window;
     QStringList opened;
@@ -319,20 +321,32 @@ void TestGoodsList::exportsTheListAsShown()
         return true;
     });
     query(window, QStringLiteral("北京"));
+    // The workbook tells of the listed rows, not of fields changed since.
+    ControlOf<QDateEdit>(&window, LastDayEdit)->setDate(LastDay.addDays(5));
+    SetBoxText(&window, DestinationBox, QStringLiteral("上海"));
     ControlOf<QPushButton>(&window, ExportButton)->click();
     SetSpreadsheetOpener(previous);
 
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened, QStringList{depot.filePath(QStringLiteral("Export/货物清单-北京-20260301-20260331.xlsx"))});
     const QMap<QString, SheetCell> cells = ReadSheetCells(opened.first());
+    QCOMPARE(cells.value(QStringLiteral("B2")).text, QStringLiteral("北京"));
+    QCOMPARE(cells.value(QStringLiteral("E2")).text, QStringLiteral("2026-03-01 至 2026-03-31"));
+    QCOMPARE(cells.value(QStringLiteral("H2")).text, QStringLiteral("李制表"));
     const auto *list = ControlOf<CListCtrlCn>(&window, ResultList);
+    const QList<int> numbers{GoodsListColumn::Pieces, GoodsListColumn::Freight, GoodsListColumn::Collected,
+                             GoodsListColumn::Advanced};
     for (int row = 0; row < 3; ++row) {
-        for (int c = 0; c < GoodsListColumn::Count; ++c)
-            QCOMPARE(cells.value(QString(QChar(u'A' + c)) + QString::number(4 + row)).text, list->GetItemText(row, c));
+        for (int c = 0; c < GoodsListColumn::Count; ++c) {
+            const SheetCell cell = cells.value(QString(QChar(u'A' + c)) + QString::number(4 + row));
+            const QString listed = list->GetItemText(row, c);
+            const bool number = numbers.contains(c) && listed != QStringLiteral("待定");
+            QCOMPARE(cell.type, number ? QString() : QStringLiteral("inlineStr"));
+            QCOMPARE(cell.text, number ? QString::number(listed.toDouble()) : listed);
+        }
     }
     QVERIFY(!cells.contains(QStringLiteral("A7")));
     QVERIFY(!cells.contains(QStringLiteral("J4")));
-    QVERIFY(QFile::remove(opened.first()));
 }
 
 void TestGoodsList::printShowsTheListedRowsInThePreview()

@@ -318,15 +318,23 @@ void TestTakeGoodsQuery::exportsColumnsAToNFromRowThree()
 
     QCOMPARE(messages.count(), 0);
     QCOMPARE(opened.size(), 1);
+    QCOMPARE(QFileInfo(opened.first()).fileName(),
+             QStringLiteral("提货管理-北京-%1-%1.xlsx").arg(SaveDay.toString(QStringLiteral("yyyyMMdd"))));
     const QMap<QString, SheetCell> cells = ReadSheetCells(opened.first());
+    // 件数 and the six amounts are numbers where they hold one, the rest
+    // texts as listed.
+    const QList<int> numbers{4, 5, 6, 8, 9, 10, 11};
     for (int row = 0; row < 3; ++row) {
         const QStringList listed = ListedRow(&dialog, row);
-        for (int c = 0; c < 14; ++c)
-            QCOMPARE(cells.value(QString(QChar(u'A' + c)) + QString::number(3 + row)).text, listed.at(c));
+        for (int c = 0; c < 14; ++c) {
+            const SheetCell cell = cells.value(QString(QChar(u'A' + c)) + QString::number(3 + row));
+            const bool number = numbers.contains(c) && !listed.at(c).isEmpty();
+            QCOMPARE(cell.type, number ? QString() : QStringLiteral("inlineStr"));
+            QCOMPARE(cell.text, number ? QString::number(listed.at(c).toDouble()) : listed.at(c));
+        }
     }
     QVERIFY(!cells.contains(QStringLiteral("O3")));
     QVERIFY(!cells.contains(QStringLiteral("A6")));
-    QVERIFY(QFile::remove(opened.first()));
 }
 
 void TestTakeGoodsQuery::exportWithoutTemplateSaysSo()

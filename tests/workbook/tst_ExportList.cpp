@@ -1,5 +1,6 @@
 #include "ExportFolder.h"
 #include "ExportListToTemplate.h"
+#include "ExportNote.h"
 #include "ListCtrlCn.h"
 #include "MessageRecorder.h"
 #include "SpreadsheetOpener.h"
@@ -10,10 +11,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -58,37 +61,32 @@ struct ExportScene {
     }
     void exportList(const QString &templateName = ListTemplateName, int firstSheetRow = 4, int columns = 9)
     {
-        ExportListToTemplate(&owner, templateName, &list, firstSheetRow, columns);
+        ExportListToTemplate(owner.get(), &list, {templateName, firstSheetRow, columns, stem, {}});
     }
 
     TempDepot depot;
-    QWidget owner;
+    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
+    QString stem = QStringLiteral("货物清单-北京-20261201-20261231");
     CListCtrlCn list;
     MessageRecorder messages;
     FakeSpreadsheet spreadsheet;
 };
 
-QStringList workbooksLeft()
+QString exportFolder(const TempDepot &depot)
 {
-    return QDir(ExportFolder::Path()).entryList(QDir::Files);
+    return depot.filePath(QStringLiteral("Export"));
 }
 
-// Answers the next file dialog with the path, or cancels it when empty.
-void answerFileDialog(const QString &path)
+QStringList workbooksLeft(const TempDepot &depot)
 {
-    QTimer::singleShot(0, [path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            answerFileDialog(path);
-            return;
-        }
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
+    return QDir(exportFolder(depot)).entryList(QDir::Files, QDir::Name);
+}
+
+// The text of the owner's note on the exported workbook, empty without one.
+QString noteText(QWidget *owner)
+{
+    const auto *note = owner->findChild<QMessageBox *>(ExportNoteName);
+    return note && note->isVisible() ? note->text() : QString();
 }
 
 } // namespace
@@ -103,8 +101,10 @@ private Q_SLOTS:
     void missingTemplateStartsNothing();
     void opensTheFilledWorkbook();
     void unusableTemplateLeavesNoWorkbook();
-    void withoutSpreadsheetProgramOffersToSave_data();
-    void withoutSpreadsheetProgramOffersToSave();
+    void keepsEachWorkbookInTheExportFolder();
+    void withoutSpreadsheetProgramSaysWhereTheWorkbookIs();
+    void namesTheWorkbookByListDestinationAndPeriod_data();
+    void namesTheWorkbookByListDestinationAndPeriod();
     void templateFolderPathHasNoLengthLimit();
     void longExportShowsItsProgress();
 };
@@ -118,9 +118,9 @@ void TestExportList::emptyListStartsNothing()
     QCOMPARE(message.text, QStringLiteral("没有数据可供导出..."));
     QCOMPARE(message.title, QStringLiteral("提示:"));
     QCOMPARE(message.icon, MessageIcon::Warning);
-    QCOMPARE(message.owner, &scene.owner);
+    QCOMPARE(message.owner, scene.owner.get());
     QVERIFY(scene.spreadsheet.opened.isEmpty());
-    QCOMPARE(workbooksLeft(), QStringList());
+    QCOMPARE(workbooksLeft(scene.depot), QStringList());
 }
 
 void TestExportList::missingTemplateStartsNothing_data()
@@ -149,7 +149,7 @@ void TestExportList::missingTemplateStartsNothing()
     QCOMPARE(message.title, QCoreApplication::applicationName());
     QCOMPARE(message.icon, MessageIcon::Error);
     QVERIFY(scene.spreadsheet.opened.isEmpty());
-    QCOMPARE(workbooksLeft(), QStringList());
+    QCOMPARE(workbooksLeft(scene.depot), QStringList());
 }
 
 void TestExportList::opensTheFilledWorkbook()
@@ -159,16 +159,13 @@ void TestExportList::opensTheFilledWorkbook()
     QVERIFY2(scene.messages.count() == 0, qPrintable(scene.messages.texts().join(QLatin1Char('|'))));
     QCOMPARE(scene.spreadsheet.opened.size(), 1);
     const QString workbook = scene.spreadsheet.opened.first();
-    QCOMPARE(QFileInfo(workbook).absolutePath(), QFileInfo(ExportFolder::Path()).absoluteFilePath());
-    QVERIFY(workbook.endsWith(QStringLiteral(".xlsx")));
+    QCOMPARE(workbook, QDir(exportFolder(scene.depot)).filePath(scene.stem + QStringLiteral(".xlsx")));
     const QMap<QString, SheetCell> cells = ReadSheetCells(workbook);
     QCOMPARE(cells.value(QStringLiteral("A3")).text, QStringLiteral("0-0"));
     QCOMPARE(cells.value(QStringLiteral("N5")).text, QStringLiteral("2-13"));
     QVERIFY(!cells.contains(QStringLiteral("O3")));
     QVERIFY(!cells.contains(QStringLiteral("A6")));
-    // Nothing is written into the depot.
     QCOMPARE(QDir(scene.depot.path()).entryList({QStringLiteral("*.xlsx")}, QDir::Files), QStringList());
-    QVERIFY(QFile::remove(workbook));
 }
 
 void TestExportList::unusableTemplateLeavesNoWorkbook()
@@ -184,43 +181,71 @@ void TestExportList::unusableTemplateLeavesNoWorkbook()
              qPrintable(scene.messages.last().text));
     QCOMPARE(scene.messages.last().icon, MessageIcon::Error);
     QVERIFY(scene.spreadsheet.opened.isEmpty());
-    QCOMPARE(workbooksLeft(), QStringList());
+    QCOMPARE(workbooksLeft(scene.depot), QStringList());
 }
 
-void TestExportList::withoutSpreadsheetProgramOffersToSave_data()
+void TestExportList::keepsEachWorkbookInTheExportFolder()
 {
-    QTest::addColumn<MessageAnswer>("answer");
-    QTest::addColumn<QString>("savedName");
+    ExportScene scene(3);
+    // A depot made before exports were kept has no Export folder yet.
+    QVERIFY(QDir(exportFolder(scene.depot)).removeRecursively());
+    scene.exportList();
+    QCOMPARE(noteText(scene.owner.get()), QStringLiteral("工作簿已保存在：\n%1\n\n电子表格程序正在打开它；若没有打开，请到这里找到它。")
+                                              .arg(QDir::toNativeSeparators(scene.spreadsheet.opened.value(0))));
+    scene.exportList();
+    QVERIFY2(scene.messages.count() == 0, qPrintable(scene.messages.texts().join(QLatin1Char('|'))));
+    const QStringList names{scene.stem + QStringLiteral("-2.xlsx"), scene.stem + QStringLiteral(".xlsx")};
+    QCOMPARE(workbooksLeft(scene.depot), names);
+    QCOMPARE(scene.spreadsheet.opened, QStringList({QDir(exportFolder(scene.depot)).filePath(names.at(1)),
+                                                    QDir(exportFolder(scene.depot)).filePath(names.at(0))}));
+    // One note, telling of the latest workbook.
+    QCOMPARE(scene.owner->findChildren<QMessageBox *>(ExportNoteName).size(), 1);
+    QVERIFY(noteText(scene.owner.get()).contains(QDir::toNativeSeparators(scene.spreadsheet.opened.at(1))));
 
-    QTest::newRow("saved") << MessageAnswer::Yes << QStringLiteral("清单.xlsx");
-    QTest::newRow("saved, named without .xlsx") << MessageAnswer::Yes << QStringLiteral("清单");
-    QTest::newRow("declined") << MessageAnswer::No << QString();
-    QTest::newRow("file dialog cancelled") << MessageAnswer::Yes << QString();
+    // Nothing removes them when the window goes.
+    scene.owner.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(workbooksLeft(scene.depot), names);
+    QCOMPARE(ReadSheetCells(scene.spreadsheet.opened.at(1)).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
 }
 
-void TestExportList::withoutSpreadsheetProgramOffersToSave()
+void TestExportList::withoutSpreadsheetProgramSaysWhereTheWorkbookIs()
 {
-    QFETCH(MessageAnswer, answer);
-    QFETCH(QString, savedName);
     ExportScene scene(3, 9, false);
-    QTemporaryDir elsewhere;
-    scene.messages.queueAnswer(answer);
-    const QString savedPath = savedName.isEmpty() ? QString() : elsewhere.filePath(savedName);
-    if (answer == MessageAnswer::Yes)
-        answerFileDialog(savedPath);
     scene.exportList();
 
     QCOMPARE(scene.spreadsheet.opened.size(), 1);
+    const QString workbook = scene.spreadsheet.opened.first();
     QCOMPARE(scene.messages.count(), 1);
-    QVERIFY(scene.messages.last().text.startsWith(QStringLiteral("创建Excel服务失败!")));
+    QCOMPARE(scene.messages.last().text, QStringLiteral("创建Excel服务失败!\n\n没有能打开工作簿的电子表格程序。工作簿已保存在：\n%1")
+                                             .arg(QDir::toNativeSeparators(workbook)));
     QCOMPARE(scene.messages.last().title, QStringLiteral("提示:"));
-    QCOMPARE(scene.messages.last().buttons, MessageButtons::YesNo);
-    if (!savedPath.isEmpty()) {
-        const QString workbook = savedPath.endsWith(QStringLiteral(".xlsx")) ? savedPath : savedPath + QStringLiteral(".xlsx");
-        QCOMPARE(ReadSheetCells(workbook).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
-    }
-    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files).size(), savedPath.isEmpty() ? 0 : 1);
-    QCOMPARE(workbooksLeft(), QStringList());
+    QCOMPARE(scene.messages.last().icon, MessageIcon::Warning);
+    QCOMPARE(noteText(scene.owner.get()), QString());
+    QCOMPARE(workbooksLeft(scene.depot), QStringList{QFileInfo(workbook).fileName()});
+    QCOMPARE(ReadSheetCells(workbook).value(QStringLiteral("I6")).text, QStringLiteral("2-8"));
+}
+
+void TestExportList::namesTheWorkbookByListDestinationAndPeriod_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("stem");
+
+    QTest::newRow("plain") << QStringLiteral("北京") << QStringLiteral("货物清单-北京-20261201-20261231");
+    QTest::newRow("characters no file name holds")
+        << QStringLiteral("上海\t/浦东:\"A\"*?<>|\\") << QStringLiteral("货物清单-上海__浦东__A_______-20261201-20261231");
+    QTest::newRow("dots and blanks at the ends") << QStringLiteral(" ..北京. ") << QStringLiteral("货物清单-北京-20261201-20261231");
+    QTest::newRow("blank destination") << QStringLiteral("  ") << QStringLiteral("货物清单-20261201-20261231");
+    QTest::newRow("long destination cut") << QString(100, QChar(u'京'))
+                                          << QStringLiteral("货物清单-%1-20261201-20261231").arg(QString(60, QChar(u'京')));
+}
+
+void TestExportList::namesTheWorkbookByListDestinationAndPeriod()
+{
+    QFETCH(QString, destination);
+    QFETCH(QString, stem);
+    QCOMPARE(ExportFolder::WorkbookStem(QStringLiteral("货物清单"), destination, QDate(2026, 12, 1), QDate(2026, 12, 31)),
+             stem);
 }
 
 void TestExportList::templateFolderPathHasNoLengthLimit()
@@ -237,19 +262,19 @@ void TestExportList::templateFolderPathHasNoLengthLimit()
     QCOMPARE(scene.spreadsheet.opened.size(), 1);
     QCOMPARE(ReadSheetCells(scene.spreadsheet.opened.first()).value(QStringLiteral("I6")).text,
              QStringLiteral("2-8"));
-    QVERIFY(QFile::remove(scene.spreadsheet.opened.first()));
+    QVERIFY(scene.spreadsheet.opened.first().startsWith(QDir(deep).filePath(QStringLiteral("Export/"))));
 }
 
 void TestExportList::longExportShowsItsProgress()
 {
     ExportScene scene(60000);
-    scene.owner.show();
+    scene.owner->show();
     // On a fast machine the export may end before the dialog's delay.
     const int delay = SetExportProgressDelay(0);
     bool progressCounting = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&progressCounting, &scene] {
-        for (const QProgressDialog *progress : scene.owner.findChildren<QProgressDialog *>())
+        for (const QProgressDialog *progress : scene.owner->findChildren<QProgressDialog *>())
             progressCounting = progressCounting
                 || (progress->isVisible() && progress->value() > 0 && progress->value() < progress->maximum());
     });
@@ -260,7 +285,6 @@ void TestExportList::longExportShowsItsProgress()
     QCOMPARE(scene.spreadsheet.opened.size(), 1);
     QCOMPARE(ReadSheetCells(scene.spreadsheet.opened.first()).value(QStringLiteral("I60003")).text,
              QStringLiteral("59999-8"));
-    QVERIFY(QFile::remove(scene.spreadsheet.opened.first()));
 }
 
 TOVIX_TEST_MAIN(TestExportList)

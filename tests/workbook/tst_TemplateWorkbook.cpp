@@ -1,3 +1,5 @@
+#include "ListedNumbers.h"
+#include "NumberStyles.h"
 #include "SheetCells.h"
 #include "TempDepot.h"
 #include "TemplateWorkbook.h"
@@ -92,6 +94,7 @@ private Q_SLOTS:
     void fillsTheRowsBelowTheHeading_data();
     void fillsTheRowsBelowTheHeading();
     void spreadsheetProgramReadsEveryCellAsWritten();
+    void numberColumnsHoldNumbersWhereTheTextReads();
     void textsThatXmlCannotCarryAreEscaped_data();
     void textsThatXmlCannotCarryAreEscaped();
     void findsTheSheetWhateverItsCase();
@@ -183,6 +186,62 @@ void TestTemplateWorkbook::spreadsheetProgramReadsEveryCellAsWritten()
         // "12.50" stays a text: as a number it would stand bare as 12.5.
         QCOMPARE(lines.at(3 + r), quoted.join(QLatin1Char(',')));
     }
+}
+
+// The number format of a cell format of the workbook's styles, -1 without one.
+int numberFormatOf(const QString &workbook, const QString &style)
+{
+    QXmlStreamReader xml(UnzipPart(workbook, QStringLiteral("xl/styles.xml")));
+    int index = -1;
+    bool inCellFormats = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellFormats = true;
+        if (inCellFormats && xml.isStartElement() && xml.name() == QLatin1String("xf") && ++index == style.toInt())
+            return xml.attributes().value(QLatin1String("numFmtId")).toInt();
+    }
+    return -1;
+}
+
+void TestTemplateWorkbook::numberColumnsHoldNumbersWhereTheTextReads()
+{
+    TempDepot depot;
+    const QString output = depot.filePath(QStringLiteral("goods.xlsx"));
+    const QList<QStringList> rows{{QStringLiteral("甲"), QStringLiteral("3"), QStringLiteral("1,500")},
+                                  {QStringLiteral("乙"), QStringLiteral("3件"), QStringLiteral("待定")},
+                                  {QStringLiteral("12.50"), QString(), QStringLiteral("12.5")}};
+    SheetExtras extras;
+    extras.numberColumns[1] = {ListedCount, NumberStyles::WholeNumber};
+    extras.numberColumns[2] = {ListedAmount, NumberStyles::TwoDecimals};
+    extras.fixedCells[QStringLiteral("B2")] = QStringLiteral("北京");
+    QString error;
+    QCOMPARE(MakeWorkbookFromTemplate(ListTemplate, rows, 4, output, &error, {}, extras), WorkbookResult::Made);
+
+    const QMap<QString, SheetCell> cells = ReadSheetCells(output);
+    for (const auto &[name, number, format] : {std::tuple{"B4", "3", NumberStyles::WholeNumber},
+                                               std::tuple{"C4", "1500", NumberStyles::TwoDecimals},
+                                               std::tuple{"C6", "12.5", NumberStyles::TwoDecimals}}) {
+        const SheetCell cell = cells.value(QString::fromLatin1(name));
+        QCOMPARE(cell.type, QString());
+        QCOMPARE(cell.text, QString::fromLatin1(number));
+        QCOMPARE(numberFormatOf(output, cell.style), int(format));
+    }
+    for (const char *name : {"A4", "B5", "C5", "A6", "B6"})
+        QCOMPARE(cells.value(QString::fromLatin1(name)).type, QStringLiteral("inlineStr"));
+    // A number keeps its column's border; a text keeps its column's format.
+    QVERIFY(UnzipPart(output, QStringLiteral("xl/styles.xml")).contains("<xf numFmtId=\"2\" fontId=\"0\" fillId=\"0\" borderId=\"1\""));
+    QCOMPARE(cells.value(QStringLiteral("B5")).style, cells.value(QStringLiteral("A4")).style);
+    QCOMPARE(cells.value(QStringLiteral("B2")).text, QStringLiteral("北京"));
+    QCOMPARE(cells.value(QStringLiteral("A2")).text, QStringLiteral("发往："));
+
+    // Numbers stand bare, shown with their decimals; texts are quoted.
+    const QStringList lines = convertedWithLibreOffice(output, depot.path());
+    QVERIFY2(lines.size() == 6, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("\"发往：\",\"北京\",")), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(3).startsWith(QStringLiteral("\"甲\",3,1500.00,")), qPrintable(lines.at(3)));
+    QVERIFY2(lines.at(4).startsWith(QStringLiteral("\"乙\",\"3件\",\"待定\",")), qPrintable(lines.at(4)));
+    QVERIFY2(lines.at(5).startsWith(QStringLiteral("\"12.50\",,12.50,")), qPrintable(lines.at(5)));
 }
 
 void TestTemplateWorkbook::textsThatXmlCannotCarryAreEscaped_data()

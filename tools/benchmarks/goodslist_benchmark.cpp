@@ -7,6 +7,7 @@
 
 #include "DatabaseSession.h"
 #include "ExportListToTemplate.h"
+#include "GoodsListExport.h"
 #include "GoodsList.h"
 #include "GoodsListForm.h"
 #include "GoodsListQuery.h"
@@ -169,7 +170,7 @@ void measureExport(const QString &destination, const QDate &first)
     });
     QWidget owner;
     const auto [cold, warm] = firstAndMedian([&] {
-        ExportListToTemplate(&owner, ListTemplateName, &list, 4, GoodsListColumn::Count);
+        ExportListToTemplate(&owner, &list, GoodsListExport(destination, first, first.addMonths(3), QString()));
         QFile::remove(workbook);
     });
     out() << "export of " << list.GetItemCount() << " rows x " << GoodsListColumn::Count << " columns\n";
