@@ -11,6 +11,7 @@
 #include "PickupQuery.h"
 #include "PickupStore.h"
 #include "PickupTotals.h"
+#include "Schema.h"
 #include "WindowSetup.h"
 
 #include <QComboBox>
@@ -51,8 +52,11 @@ void CTakeGoods::OnInitDialog()
 {
     // When the database cannot be reached the clerk is told once, not once
     // for each list.
-    if (loadChoiceList(m_Form.destination, Destinations) && loadChoiceList(m_Form.stateFilter, PickupStates))
-        loadChoiceList(m_Form.statePicker, PickupStates);
+    if (!loadChoiceList(m_Form.destination, Destinations) || !loadChoiceList(m_Form.stateFilter, PickupStates))
+        return;
+    // A new waybill waits in the first pickup state, so the list opens on those.
+    SelectEntryOrFirst(m_Form.stateFilter, QString::fromUtf8(FirstPickupState));
+    loadChoiceList(m_Form.statePicker, PickupStates);
 }
 
 bool CTakeGoods::loadChoiceList(QComboBox *box, const LookupList &list)
@@ -144,6 +148,7 @@ void CTakeGoods::OnClickList()
     if (loaded == Presence::Missing)
         ShowMessage(this, WaybillGone, NoticeTitle, MessageIcon::Warning);
     putRecord(record);
+    ShowBoxText(m_Form.statePicker, record.value(OrderField::PickupState));
     if (loaded == Presence::Found)
         m_SelectedId = id;
 }

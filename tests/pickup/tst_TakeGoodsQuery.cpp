@@ -128,8 +128,9 @@ void TestTakeGoodsQuery::opensWithFilledBoxesAndNoQuery()
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     QCOMPARE(ControlOf<QDateEdit>(&dialog, FirstDayPicker)->text(), today);
     QCOMPARE(ControlOf<QDateEdit>(&dialog, LastDayPicker)->text(), today);
-    // A new depot's states: the one read last comes first.
-    QCOMPARE(TextOf(&dialog, StateFilterBox), QStringLiteral("已取货"));
+    // A new depot's states: the one read last comes first; the filter shows
+    // the state a new waybill is saved in.
+    QCOMPARE(TextOf(&dialog, StateFilterBox), QStringLiteral("未取货"));
     QCOMPARE(TextOf(&dialog, StatePickerBox), QStringLiteral("已取货"));
     QCOMPARE(messages.count(), 0);
 }
@@ -146,6 +147,8 @@ void TestTakeGoodsQuery::fillsBoxesInReverseQueryOrder()
     QCOMPARE(TextOf(&dialog, DestinationBox), QStringLiteral("C"));
     QCOMPARE(entries(&dialog, StateFilterBox), QStringList({"取走", "等候"}));
     QCOMPARE(entries(&dialog, StatePickerBox), QStringList({"取走", "等候"}));
+    // Without the state of new waybills the filter takes the top entry.
+    QCOMPARE(TextOf(&dialog, StateFilterBox), QStringLiteral("取走"));
     // Filling the picker leaves the state field empty.
     QCOMPARE(TextOf(&dialog, StateEdit), QString());
 }
