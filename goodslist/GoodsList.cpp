@@ -1,5 +1,6 @@
 #include "GoodsList.h"
 
+#include "DateRangeCheck.h"
 #include "ExportListToTemplate.h"
 #include "GoodsListReport.h"
 #include "GoodsListQuery.h"
@@ -48,6 +49,8 @@ void CGoodsList::OnInitDialog()
 
 void CGoodsList::OnQuery()
 {
+    if (!CheckDateRange(this, m_Form.firstDay, m_Form.lastDay))
+        return;
     m_Form.list->DeleteAllItems();
     QList<QStringList> rows;
     // A failed query shows no totals: an empty list with sums would read as

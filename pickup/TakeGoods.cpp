@@ -1,6 +1,7 @@
 #include "TakeGoods.h"
 
 #include "AmountText.h"
+#include "DateRangeCheck.h"
 #include "ExportListToTemplate.h"
 #include "FieldCheck.h"
 #include "ListCtrlCn.h"
@@ -103,6 +104,8 @@ PickupFilter CTakeGoods::currentFilter() const
 
 void CTakeGoods::OnQuery()
 {
+    if (!CheckDateRange(this, m_Form.firstDay, m_Form.lastDay))
+        return;
     m_Form.list->DeleteAllItems();
     QList<QStringList> rows;
     if (QueryPickupList(m_Conn, currentFilter(), &rows)) {

@@ -11,6 +11,7 @@
 #include "TestMain.h"
 #include "WorkbookCells.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -74,7 +75,7 @@ private Q_SLOTS:
     void listsEveryColumnOfAWaybill_data() { AddStoreRows(); }
     void listsEveryColumnOfAWaybill();
     void totalsTheListedAmounts();
-    void emptyPeriodListsNothing();
+    void periodEndingBeforeItStartsIsTold();
     void emptyStateListListsWaybillsWithoutState();
     void failingQueryClearsEverything();
     void exportsColumnsAToNFromRowThree();
@@ -239,20 +240,32 @@ void TestTakeGoodsQuery::totalsTheListedAmounts()
     QVERIFY(exportEnabled(&dialog));
 }
 
-void TestTakeGoodsQuery::emptyPeriodListsNothing()
+void TestTakeGoodsQuery::periodEndingBeforeItStartsIsTold()
 {
     TempDepot depot;
     QVERIFY(depot.execute(queryFixture()));
+    MessageRecorder messages;
     CTakeGoods dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     SetBoxText(&dialog, DestinationBox, "北京");
     QueryPickups(&dialog, "未取货");
+    const QStringList listed = ListedNumbers(&dialog);
+    const QString charged = labelText(&dialog, ChargedTotalsLabel);
     QVERIFY(exportEnabled(&dialog));
-    // A first day after the last.
+    QCOMPARE(messages.count(), 0);
+
     QueryPickups(&dialog, "未取货", SaveDay.addDays(1), SaveDay);
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 0);
-    QCOMPARE(labelText(&dialog, ChargedTotalsLabel), NoCharges);
-    QCOMPARE(labelText(&dialog, ReceivedTotalsLabel), NothingReceived);
-    QVERIFY(!exportEnabled(&dialog));
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.startsWith("结束日期 2024-03-05 早于开始日期 2024-03-06"),
+             qPrintable(messages.last().text));
+    QCOMPARE(messages.last().owner, &dialog);
+    // No query ran: the last one's rows and sums stay, and the cursor waits
+    // in the last day.
+    QCOMPARE(ListedNumbers(&dialog), listed);
+    QCOMPARE(labelText(&dialog, ChargedTotalsLabel), charged);
+    QVERIFY(exportEnabled(&dialog));
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, LastDayPicker));
 }
 
 void TestTakeGoodsQuery::emptyStateListListsWaybillsWithoutState()
