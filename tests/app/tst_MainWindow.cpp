@@ -1,6 +1,7 @@
 #include "Chengheng.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "CorpForm.h"
 #include "DocManage.h"
 #include "DocPrint.h"
 #include "Login.h"
@@ -144,6 +145,19 @@ void TestMainWindow::statusBarNamesCompanyAndUser()
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusUser"))->text(), user);
     QCOMPARE(TheApp().m_CorpName, corp);
     QCOMPARE(messages.count(), 0);
+
+    // A name saved in 公司资料 shows at once.
+    WhenModalShows<QDialog>([](QDialog *dialog) {
+        SetFieldText(dialog, CorpForm::NameEdit, QStringLiteral("新名货运"));
+        SetFieldText(dialog, CorpForm::PhoneEdit, QStringLiteral("1"));
+        SetFieldText(dialog, CorpForm::AddressEdit, QStringLiteral("路"));
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, CorpForm::SaveButton), Qt::LeftButton);
+        dialog->reject();
+    });
+    window.findChild<QAction *>(QStringLiteral("32836"))->trigger();
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusCorp"))->text(), QStringLiteral("新名货运"));
+    QCOMPARE(TheApp().m_CorpName, QStringLiteral("新名货运"));
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据修改成功!")});
 
     // The parts end at 250 and 600 pixels from the window's left edge.
     window.show();
