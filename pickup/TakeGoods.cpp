@@ -182,8 +182,25 @@ void CTakeGoods::OnConfirm()
         ShowMessage(this, QStringLiteral("数据修改成功!"), NoticeTitle, MessageIcon::Warning);
         break;
     }
+    const int changedId = m_SelectedId;
     OnQuery();
     setEditGroupEnabled(false);
+    returnToList(changedId);
+}
+
+// The clerk goes on from the list, on the waybill just changed when the
+// filters still list it.
+void CTakeGoods::returnToList(int id)
+{
+    CListCtrlCn *list = m_Form.list;
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        if (list->GetItemText(row, PickupColumn::Id).toInt() == id) {
+            list->selectRow(row);
+            list->scrollTo(list->model()->index(row, 0));
+            break;
+        }
+    }
+    list->setFocus(Qt::OtherFocusReason);
 }
 
 void CTakeGoods::OnExport()

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void savedWaybillWaitsForPickup_data() { AddStoreRows(); }
     void savedWaybillWaitsForPickup();
     void confirmRefusesAnAmountThatDoesNotRead();
+    void confirmReturnsToTheList_data();
+    void confirmReturnsToTheList();
     void closingWithUnconfirmedChangesAsks_data();
     void closingWithUnconfirmedChangesAsks();
     void stoppedServerIsToldOnceWhenTheWindowOpens();
@@ -420,6 +422,42 @@ void TestTakeGoodsPickup::confirmRefusesAnAmountThatDoesNotRead()
     QCOMPARE(messages.last().text, Saved);
     QCOMPARE(storedPickup("A"), QStringList({"12.5", "", QStringLiteral("提付"), "100", "1000.00", "0", "",
                                              QStringLiteral("未取货"), QStringLiteral("已付清")}));
+}
+
+void TestTakeGoodsPickup::confirmReturnsToTheList_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("still listed: on its row") << "未取货" << "A";
+    QTest::newRow("picked up, no longer listed") << "已取货" << "";
+}
+
+void TestTakeGoodsPickup::confirmReturnsToTheList()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, selected);
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    PressButton(&dialog, UnlockButton);
+    SetFieldText(&dialog, FreightReceivedEdit, "12.50");
+    SetFieldText(&dialog, StateEdit, state);
+    auto *confirm = ControlOf<QPushButton>(&dialog, ConfirmButton);
+    QVERIFY(FocusControl(confirm));
+    QTest::keyClick(confirm, Qt::Key_Space);
+    QCOMPARE(messages.texts(), QStringList{Saved});
+
+    CListCtrlCn *list = ResultListOf(&dialog);
+    QCOMPARE(QApplication::focusWidget(), list);
+    const int row = list->GetFirstSelectedItem();
+    QCOMPARE(row < 0 ? QString() : list->GetItemText(row, PickupColumn::Number), selected);
+    if (row >= 0)
+        QCOMPARE(list->currentIndex().row(), row);
 }
 
 void TestTakeGoodsPickup::closingWithUnconfirmedChangesAsks_data()
