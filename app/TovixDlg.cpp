@@ -154,5 +154,6 @@ void CTovixDlg::OnCommand(int commandId, OpenMode mode)
     }
     // Each modeless command opens a window of its own; it is freed when closed.
     window->setAttribute(Qt::WA_DeleteOnClose);
+    m_Cascade.Place(window);
     window->show();
 }

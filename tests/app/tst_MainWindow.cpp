@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QPointer>
 #include <QPushButton>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void closingAsksAboutUnsavedWaybills();
     void stripAndPictureFollowTheWindow();
     void toolbarButtonsSendTheirCommands();
+    void windowsOpenedOneAfterAnotherCascade();
     void referenceDataOpensItsWindows_data();
     void referenceDataOpensItsWindows();
 };
@@ -327,6 +329,31 @@ void TestMainWindow::toolbarButtonsSendTheirCommands()
     const QList<CDocPrint *> opened = window.findChildren<CDocPrint *>();
     QCOMPARE(opened.size(), 2);
     QVERIFY(!opened.first()->isModal());
+}
+
+void TestMainWindow::windowsOpenedOneAfterAnotherCascade()
+{
+    TempDepot depot;
+    CTovixDlg window;
+    window.show();
+    auto *backup = ControlOf<CPictureButton>(window.centralWidget(), 1094);
+    const QRect screen = window.screen()->availableGeometry();
+    QList<QPoint> places;
+    for (int opened = 0; opened < 40 && (places.size() < 2 || places.last() != screen.topLeft()); ++opened) {
+        QTest::mouseClick(backup, Qt::LeftButton);
+        QDialog *newest = window.findChildren<QDialog *>().constLast();
+        QVERIFY(newest->isVisible());
+        QVERIFY2(screen.contains(newest->geometry()), qPrintable(QString::number(places.size())));
+        places << newest->pos();
+    }
+    // Each lies a title bar lower and further right than the one before,
+    // until the next would leave the screen: that one starts again at the top.
+    QVERIFY2(places.size() > 3, qPrintable(QString::number(places.size())));
+    const QPoint step = places.at(1) - places.at(0);
+    QVERIFY(step.x() > 10 && step.x() == step.y());
+    for (int i = 1; i + 1 < places.size(); ++i)
+        QCOMPARE(places.at(i) - places.at(i - 1), step);
+    QCOMPARE(places.last(), screen.topLeft());
 }
 
 void TestMainWindow::referenceDataOpensItsWindows_data()
