@@ -9,7 +9,8 @@ QString DateRangeProblem(const QDate &first, const QDate &last)
     if (!(last < first))
         return {};
     const QString format = QStringLiteral("yyyy-MM-dd");
-    return QStringLiteral("结束日期 %1 早于开始日期 %2，这段日期里不会有单据。\n\n请把结束日期改为开始日期当天或以后，再查询。")
+    return QStringLiteral("结束日期 %1 早于开始日期 %2，这段日期里不会有单据。\n\n"
+                          "请把结束日期改为开始日期当天或以后，再查询。")
         .arg(last.toString(format), first.toString(format));
 }
 

@@ -157,9 +157,11 @@ void TestDatabaseBackup::namesFollowTheClock()
 
 void TestDatabaseBackup::namesSortAsTheirMoments()
 {
-    const QList<QDateTime> moments{QDateTime(QDate(2026, 9, 30), QTime(23, 0, 0)), QDateTime(QDate(2026, 10, 1), QTime(1, 2, 3)),
-                                   QDateTime(QDate(2026, 10, 1), QTime(1, 10, 0)), QDateTime(QDate(2026, 10, 1), QTime(9, 5, 7)),
-                                   QDateTime(QDate(2026, 10, 1), QTime(10, 0, 0)), QDateTime(QDate(2026, 12, 13), QTime(5, 53, 8))};
+    const QDate october1(2026, 10, 1);
+    const QList<QDateTime> moments{QDateTime(QDate(2026, 9, 30), QTime(23, 0, 0)), QDateTime(october1, QTime(1, 2, 3)),
+                                   QDateTime(october1, QTime(1, 10, 0)),           QDateTime(october1, QTime(9, 5, 7)),
+                                   QDateTime(october1, QTime(10, 0, 0)),
+                                   QDateTime(QDate(2026, 12, 13), QTime(5, 53, 8))};
     QStringList names;
     for (const QDateTime &moment : moments)
         names << BackupName(moment, SQLiteBackupExtension);

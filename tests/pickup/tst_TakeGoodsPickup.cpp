@@ -355,7 +355,8 @@ void TestTakeGoodsPickup::statePickerShowsTheLoadedState()
     CTakeGoods dialog;
     SetBoxText(&dialog, DestinationBox, "北京");
     auto *picker = ControlOf<QComboBox>(&dialog, StatePickerBox);
-    const QList<std::pair<QString, QString>> waybills{{"A", "已取货"}, {"B", "未取货"}, {"C", "代取"}, {"A", "已取货"}};
+    const QList<std::pair<QString, QString>> waybills{
+        {"A", "已取货"}, {"B", "未取货"}, {"C", "代取"}, {"A", "已取货"}};
     for (const auto &[number, state] : waybills) {
         QueryPickups(&dialog, state);
         ClickListedWaybill(&dialog, number);
