@@ -87,6 +87,10 @@ void CTovixDlg::buildStatusBar()
     statusBar()->addWidget(m_UserPart);
     statusBar()->addWidget(statusPart(QStringLiteral("statusRest"), 0), 1);
     statusBar()->installEventFilter(this);
+    connect(&TheApp(), &CTovixApp::CorpNameChanged, this, [this](const QString &name) {
+        m_CorpText = name;
+        m_CorpPart->setText(name);
+    });
 }
 
 // The status bar keeps margins and spacing of its own between the parts;
@@ -99,9 +103,7 @@ void CTovixDlg::alignStatusParts()
 
 void CTovixDlg::LoadStatus(const QString &account)
 {
-    m_CorpText = CompanyName(m_Conn);
-    TheApp().m_CorpName = m_CorpText;
-    m_CorpPart->setText(m_CorpText);
+    TheApp().SetCorpName(CompanyName(m_Conn));
 
     const QString userName = UserName(m_Conn, account);
     TheApp().m_CurrentUser = userName;
@@ -152,5 +154,6 @@ void CTovixDlg::OnCommand(int commandId, OpenMode mode)
     }
     // Each modeless command opens a window of its own; it is freed when closed.
     window->setAttribute(Qt::WA_DeleteOnClose);
+    m_Cascade.Place(window);
     window->show();
 }

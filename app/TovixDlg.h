@@ -3,6 +3,7 @@
 #include "AdoConn.h"
 #include "CommandTable.h"
 #include "ResizeControl.h"
+#include "WindowCascade.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -43,5 +44,6 @@ private:
     QLabel *m_CorpPart = nullptr;
     QLabel *m_UserPart = nullptr;
     CResizeControl m_Resize;
+    WindowCascade m_Cascade;
     AdoConn m_Conn;
 };

@@ -1,15 +1,26 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
-// What the whole program shares in memory, filled once after the login.
-class CTovixApp
+// What the whole program shares in memory: the names filled after the login,
+// the company name again whenever 公司资料 saves a new one.
+class CTovixApp : public QObject
 {
+    Q_OBJECT
+
 public:
     // The name of the user who logged in: status bar and issuer of new waybills.
     QString m_CurrentUser;
-    // The company name (GSMC of the first TX_Corp row): report headings.
+    // The company name (GSMC of the first TX_Corp row): status bar, report headings.
     QString m_CorpName;
+
+    // Keeps the company name read from or saved into the database and tells
+    // the windows that show it.
+    void SetCorpName(const QString &name);
+
+Q_SIGNALS:
+    void CorpNameChanged(const QString &name);
 };
 
 CTovixApp &TheApp();

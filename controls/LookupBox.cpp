@@ -23,6 +23,23 @@ void SelectFirstEntry(QComboBox *box)
         box->setCurrentIndex(0);
 }
 
+void SelectEntryOrFirst(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        SelectFirstEntry(box);
+}
+
+void ShowBoxText(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(index);
+    if (index < 0 && box->isEditable())
+        box->setEditText(text);
+}
+
 void EmptyListKeepingText(QComboBox *box)
 {
     const QString typed = box->currentText();

@@ -13,6 +13,12 @@ void InsertAtTop(QComboBox *box, const QStringList &values);
 // Selects entry 0, showing its text, when the box has entries.
 void SelectFirstEntry(QComboBox *box);
 
+// Selects the entry of that text; a box without one selects entry 0.
+void SelectEntryOrFirst(QComboBox *box, const QString &text);
+
+// Shows the text: its entry when the box lists it, else in the edit field.
+void ShowBoxText(QComboBox *box, const QString &text);
+
 // Empties the drop-down list and keeps the edit field's text.
 void EmptyListKeepingText(QComboBox *box);
 

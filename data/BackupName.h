@@ -10,10 +10,7 @@ inline constexpr char PostgreSQLBackupExtension[] = ".dump";
 inline constexpr char SQLiteBackupExtension[] = ".db";
 inline constexpr char AccessBackupExtension[] = ".mdb";
 
-// A backup the server writes: the date as eight digits, then hour, minute and
-// second without leading zeros ("20120305957.bak" for 2012-03-05 09:05:07).
-QString ServerBackupName(const QDateTime &moment, const char *extension);
-
-// A copy of a database file: year, month, day, hour, minute and second, none
-// padded ("201235957.mdb" for the same moment).
-QString FileBackupName(const QDateTime &moment, const char *extension);
+// Year, month, day, hour, minute and second, each padded to its full width
+// ("20120305090507.db" for 2012-03-05 09:05:07), so that the names of a
+// folder sort as the moments they were taken at.
+QString BackupName(const QDateTime &moment, const char *extension);

@@ -25,7 +25,7 @@ BackupResult failed(const QString &error)
 BackupResult backupSqlServer(AdoConn &conn, DatabaseSession &session, const QString &directory,
                              const QDateTime &moment)
 {
-    const QString name = ServerBackupName(moment, SqlServerBackupExtension);
+    const QString name = BackupName(moment, SqlServerBackupExtension);
     const QString path = ServerBackupPath(directory, name);
     // A rejected statement has been reported with the server's own words.
     if (!session.Execute(SqlServerBackupStatement(conn.m_DataBase, path)))
@@ -55,7 +55,7 @@ BackupResult dumpPostgreSQL(const AdoConn &conn, const QString &directory, const
 {
     const DepotSetup::ServerSettings server{conn.m_ServerIp, conn.m_Port, conn.m_DataBase, conn.m_UserName,
                                             conn.m_PassWord};
-    return intoNewFile(directory, ServerBackupName(moment, PostgreSQLBackupExtension),
+    return intoNewFile(directory, BackupName(moment, PostgreSQLBackupExtension),
                        [&](const QString &path, QString *error) {
                            return DumpPostgreSQLDatabase(server, path, progress, error);
                        });
@@ -91,7 +91,7 @@ BackupResult copyAccessFile(const QDateTime &moment, const BackupProgress &progr
     source = QDir::current().absoluteFilePath(source.replace(QLatin1Char('\\'), QLatin1Char('/')));
     if (!QFileInfo(source).isFile())
         return failed(QStringLiteral("数据库文件 %1 不存在").arg(QDir::toNativeSeparators(source)));
-    return intoNewFile(QString::fromLatin1(BackupFolder), FileBackupName(moment, AccessBackupExtension),
+    return intoNewFile(QString::fromLatin1(BackupFolder), BackupName(moment, AccessBackupExtension),
                        [&](const QString &path, QString *error) {
                            return copyFileContents(source, path, progress, error);
                        });
@@ -111,7 +111,7 @@ BackupResult copySQLite(AdoConn &conn, const QDateTime &moment, const BackupProg
     const QString source = sqliteFileInUse(conn);
     if (source.isEmpty())
         return failed(QStringLiteral("无法打开当前的 SQLite 数据库"));
-    return intoNewFile(QString::fromLatin1(BackupFolder), FileBackupName(moment, SQLiteBackupExtension),
+    return intoNewFile(QString::fromLatin1(BackupFolder), BackupName(moment, SQLiteBackupExtension),
                        [&](const QString &path, QString *error) {
                            return CopySQLiteDatabase(source, path, progress, error);
                        });

@@ -1,5 +1,6 @@
 #include "GoodsList.h"
 
+#include "DateRangeCheck.h"
 #include "GoodsListExport.h"
 #include "GoodsListReport.h"
 #include "GoodsListQuery.h"
@@ -42,6 +43,8 @@ void CGoodsList::OnInitDialog()
 
 void CGoodsList::OnQuery()
 {
+    if (!CheckDateRange(this, m_Form.firstDay, m_Form.lastDay))
+        return;
     m_Form.list->DeleteAllItems();
     m_Listed = {m_Form.destination->currentText(), m_Form.firstDay->date(), m_Form.lastDay->date()};
     QList<QStringList> rows;

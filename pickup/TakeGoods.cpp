@@ -1,6 +1,7 @@
 #include "TakeGoods.h"
 
 #include "AmountText.h"
+#include "DateRangeCheck.h"
 #include "FieldCheck.h"
 #include "ListCtrlCn.h"
 #include "OrderById.h"
@@ -11,6 +12,7 @@
 #include "PickupQuery.h"
 #include "PickupStore.h"
 #include "PickupTotals.h"
+#include "Schema.h"
 #include "WindowSetup.h"
 
 #include <QComboBox>
@@ -46,8 +48,11 @@ void CTakeGoods::OnInitDialog()
 {
     // When the database cannot be reached the clerk is told once, not once
     // for each list.
-    if (loadChoiceList(m_Form.destination, Destinations) && loadChoiceList(m_Form.stateFilter, PickupStates))
-        loadChoiceList(m_Form.statePicker, PickupStates);
+    if (!loadChoiceList(m_Form.destination, Destinations) || !loadChoiceList(m_Form.stateFilter, PickupStates))
+        return;
+    // A new waybill waits in the first pickup state, so the list opens on those.
+    SelectEntryOrFirst(m_Form.stateFilter, QString::fromUtf8(FirstPickupState));
+    loadChoiceList(m_Form.statePicker, PickupStates);
 }
 
 bool CTakeGoods::loadChoiceList(QComboBox *box, const LookupList &list)
@@ -94,6 +99,8 @@ PickupFilter CTakeGoods::currentFilter() const
 
 void CTakeGoods::OnQuery()
 {
+    if (!CheckDateRange(this, m_Form.firstDay, m_Form.lastDay))
+        return;
     m_Form.list->DeleteAllItems();
     m_Listed = currentFilter();
     QList<QStringList> rows;
@@ -140,6 +147,7 @@ void CTakeGoods::OnClickList()
     if (loaded == Presence::Missing)
         ShowMessage(this, WaybillGone, NoticeTitle, MessageIcon::Warning);
     putRecord(record);
+    ShowBoxText(m_Form.statePicker, record.value(OrderField::PickupState));
     if (loaded == Presence::Found)
         m_SelectedId = id;
 }
@@ -170,8 +178,25 @@ void CTakeGoods::OnConfirm()
         ShowMessage(this, QStringLiteral("数据修改成功!"), NoticeTitle, MessageIcon::Warning);
         break;
     }
+    const int changedId = m_SelectedId;
     OnQuery();
     setEditGroupEnabled(false);
+    returnToList(changedId);
+}
+
+// The clerk goes on from the list, on the waybill just changed when the
+// filters still list it.
+void CTakeGoods::returnToList(int id)
+{
+    CListCtrlCn *list = m_Form.list;
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        if (list->GetItemText(row, PickupColumn::Id).toInt() == id) {
+            list->selectRow(row);
+            list->scrollTo(list->model()->index(row, 0));
+            break;
+        }
+    }
+    list->setFocus(Qt::OtherFocusReason);
 }
 
 void CTakeGoods::OnExport()

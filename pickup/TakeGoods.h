@@ -52,6 +52,7 @@ private:
     PickupFilter currentFilter() const;
     void showRows(const QList<QStringList> &rows);
     void showTotals(const QList<QStringList> &rows);
+    void returnToList(int id);
     void setEditGroupEnabled(bool enabled);
     void putRecord(const OrderRecord &record);
     OrderRecord editedRecord() const;

@@ -5,6 +5,7 @@
 #include "ReportList.h"
 #include "WindowSetup.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,6 +22,7 @@ CAdmin::CAdmin(QWidget *parent)
     connect(m_Form.deleteButton, &QPushButton::clicked, this, &CAdmin::OnDelete);
     for (QLineEdit *field : {m_Form.account, m_Form.password, m_Form.name})
         connect(field, &QLineEdit::textChanged, this, &CAdmin::forgetSelectionWhenEmpty);
+    m_Form.password->installEventFilter(this);
     LoadAccounts();
 }
 
@@ -101,6 +103,20 @@ void CAdmin::OnDelete()
         return;
     }
     LoadAccounts();
+}
+
+// A new password is typed last into a chosen account: Enter there changes
+// that account. Without one chosen, Enter goes to the default button, 添加用户.
+bool CAdmin::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_Form.password && event->type() == QEvent::KeyPress && m_SelectedId > 0) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_Form.changeButton->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 AccountEntry CAdmin::formEntry() const

@@ -27,6 +27,9 @@ public:
     // when the fields have been emptied since.
     int m_SelectedId = 0;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     AccountEntry formEntry() const;
     // Tells the user when a field is empty.

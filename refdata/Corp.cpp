@@ -2,6 +2,7 @@
 
 #include "DatabaseSession.h"
 #include "Notices.h"
+#include "TovixApp.h"
 #include "WindowSetup.h"
 
 #include <QLineEdit>
@@ -40,6 +41,7 @@ void CCorp::OnSave()
         return;
     TellChanged(this, RowChange::Done);
     LoadCompany();
+    TheApp().SetCorpName(company.name);
 }
 
 CompanyEntry CCorp::formEntry() const

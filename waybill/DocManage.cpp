@@ -1,6 +1,7 @@
 #include "DocManage.h"
 
 #include "AmountText.h"
+#include "DateRangeCheck.h"
 #include "EnterMovesFocus.h"
 #include "FieldCheck.h"
 #include "ListCtrlCn.h"
@@ -87,6 +88,8 @@ QList<NamedField> CDocManage::amountFields() const
 
 void CDocManage::OnQuery()
 {
+    if (!CheckDateRange(this, m_Form.firstDate, m_Form.lastDate))
+        return;
     CListCtrlCn *list = m_Form.list;
     list->DeleteAllItems();
     m_Form.firstDate->setDisplayFormat(DateFormat);

@@ -1,6 +1,7 @@
 #include "Chengheng.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "CorpForm.h"
 #include "DocManage.h"
 #include "DocPrint.h"
 #include "Login.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QPointer>
 #include <QPushButton>
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void closingAsksAboutUnsavedWaybills();
     void stripAndPictureFollowTheWindow();
     void toolbarButtonsSendTheirCommands();
+    void windowsOpenedOneAfterAnotherCascade();
     void referenceDataOpensItsWindows_data();
     void referenceDataOpensItsWindows();
 };
@@ -144,6 +147,19 @@ void TestMainWindow::statusBarNamesCompanyAndUser()
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusUser"))->text(), user);
     QCOMPARE(TheApp().m_CorpName, corp);
     QCOMPARE(messages.count(), 0);
+
+    // A name saved in 公司资料 shows at once.
+    WhenModalShows<QDialog>([](QDialog *dialog) {
+        SetFieldText(dialog, CorpForm::NameEdit, QStringLiteral("新名货运"));
+        SetFieldText(dialog, CorpForm::PhoneEdit, QStringLiteral("1"));
+        SetFieldText(dialog, CorpForm::AddressEdit, QStringLiteral("路"));
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, CorpForm::SaveButton), Qt::LeftButton);
+        dialog->reject();
+    });
+    window.findChild<QAction *>(QStringLiteral("32836"))->trigger();
+    QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusCorp"))->text(), QStringLiteral("新名货运"));
+    QCOMPARE(TheApp().m_CorpName, QStringLiteral("新名货运"));
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据修改成功!")});
 
     // The parts end at 250 and 600 pixels from the window's left edge.
     window.show();
@@ -313,6 +329,31 @@ void TestMainWindow::toolbarButtonsSendTheirCommands()
     const QList<CDocPrint *> opened = window.findChildren<CDocPrint *>();
     QCOMPARE(opened.size(), 2);
     QVERIFY(!opened.first()->isModal());
+}
+
+void TestMainWindow::windowsOpenedOneAfterAnotherCascade()
+{
+    TempDepot depot;
+    CTovixDlg window;
+    window.show();
+    auto *backup = ControlOf<CPictureButton>(window.centralWidget(), 1094);
+    const QRect screen = window.screen()->availableGeometry();
+    QList<QPoint> places;
+    for (int opened = 0; opened < 40 && (places.size() < 2 || places.last() != screen.topLeft()); ++opened) {
+        QTest::mouseClick(backup, Qt::LeftButton);
+        QDialog *newest = window.findChildren<QDialog *>().constLast();
+        QVERIFY(newest->isVisible());
+        QVERIFY2(screen.contains(newest->geometry()), qPrintable(QString::number(places.size())));
+        places << newest->pos();
+    }
+    // Each lies a title bar lower and further right than the one before,
+    // until the next would leave the screen: that one starts again at the top.
+    QVERIFY2(places.size() > 3, qPrintable(QString::number(places.size())));
+    const QPoint step = places.at(1) - places.at(0);
+    QVERIFY(step.x() > 10 && step.x() == step.y());
+    for (int i = 1; i + 1 < places.size(); ++i)
+        QCOMPARE(places.at(i) - places.at(i - 1), step);
+    QCOMPARE(places.last(), screen.topLeft());
 }
 
 void TestMainWindow::referenceDataOpensItsWindows_data()

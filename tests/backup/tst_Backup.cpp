@@ -152,7 +152,7 @@ void TestBackup::copiesTheSQLiteDatabase()
 
     const QStringList files = backupFiles();
     QCOMPARE(files.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{9,14}\\.db$")).match(files.first()).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}\\.db$")).match(files.first()).hasMatch(),
              qPrintable(files.first()));
     // The clerk learns where the backup went.
     const QString written = QDir::toNativeSeparators(depot.filePath(QStringLiteral("Backup/") + files.first()));
@@ -215,7 +215,7 @@ void TestBackup::dumpsThePostgreSQLDatabase()
     QCOMPARE(messages.last().title, QStringLiteral("提示:"));
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
     const QString shown = ControlOf<QLabel>(&backup, ProgressText)->text();
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{11,14}\\.dump$")).match(shown).hasMatch(), qPrintable(shown));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}\\.dump$")).match(shown).hasMatch(), qPrintable(shown));
     QCOMPARE(backupFiles(), QStringList{shown});
 }
 

@@ -116,6 +116,7 @@ class TestDatabaseBackup : public QObject
 private Q_SLOTS:
     void namesFollowTheClock_data();
     void namesFollowTheClock();
+    void namesSortAsTheirMoments();
     void serverPathJoinsTheTypedDirectory_data();
     void serverPathJoinsTheTypedDirectory();
     void sqlServerStatementQuotesItsValues_data();
@@ -134,27 +135,40 @@ private Q_SLOTS:
 void TestDatabaseBackup::namesFollowTheClock_data()
 {
     QTest::addColumn<QDateTime>("moment");
-    QTest::addColumn<QString>("server");
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
 
-    QTest::newRow("morning, nothing padded but the date") << March5 << "20120305957" << "201235957";
-    QTest::newRow("two-digit fields") << QDateTime(QDate(2012, 12, 31), QTime(23, 59, 58)) << "20121231235958"
-                                      << "20121231235958";
-    QTest::newRow("midnight") << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)) << "20260101000" << "202611000";
-    // Different moments that give one name: the file backup must keep both.
-    QTest::newRow("1:23:45") << at(1, 23, 45) << "2012030512345" << "20123512345";
-    QTest::newRow("12:3:45") << at(12, 3, 45) << "2012030512345" << "20123512345";
+    QTest::newRow("morning, every field padded") << March5 << "20120305090507";
+    QTest::newRow("two-digit fields") << QDateTime(QDate(2012, 12, 31), QTime(23, 59, 58)) << "20121231235958";
+    QTest::newRow("midnight") << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0)) << "20260101000000";
+    // Moments that unpadded numbers would give one name.
+    QTest::newRow("1:23:45") << at(1, 23, 45) << "20120305012345";
+    QTest::newRow("12:3:45") << at(12, 3, 45) << "20120305120345";
 }
 
 void TestDatabaseBackup::namesFollowTheClock()
 {
     QFETCH(QDateTime, moment);
-    QFETCH(QString, server);
-    QFETCH(QString, file);
-    QCOMPARE(ServerBackupName(moment, SqlServerBackupExtension), server + QStringLiteral(".bak"));
-    QCOMPARE(ServerBackupName(moment, PostgreSQLBackupExtension), server + QStringLiteral(".dump"));
-    QCOMPARE(FileBackupName(moment, AccessBackupExtension), file + QStringLiteral(".mdb"));
-    QCOMPARE(FileBackupName(moment, SQLiteBackupExtension), file + QStringLiteral(".db"));
+    QFETCH(QString, name);
+    QCOMPARE(BackupName(moment, SqlServerBackupExtension), name + QStringLiteral(".bak"));
+    QCOMPARE(BackupName(moment, PostgreSQLBackupExtension), name + QStringLiteral(".dump"));
+    QCOMPARE(BackupName(moment, AccessBackupExtension), name + QStringLiteral(".mdb"));
+    QCOMPARE(BackupName(moment, SQLiteBackupExtension), name + QStringLiteral(".db"));
+}
+
+void TestDatabaseBackup::namesSortAsTheirMoments()
+{
+    const QDate october1(2026, 10, 1);
+    const QList<QDateTime> moments{QDateTime(QDate(2026, 9, 30), QTime(23, 0, 0)), QDateTime(october1, QTime(1, 2, 3)),
+                                   QDateTime(october1, QTime(1, 10, 0)),           QDateTime(october1, QTime(9, 5, 7)),
+                                   QDateTime(october1, QTime(10, 0, 0)),
+                                   QDateTime(QDate(2026, 12, 13), QTime(5, 53, 8))};
+    QStringList names;
+    for (const QDateTime &moment : moments)
+        names << BackupName(moment, SQLiteBackupExtension);
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(sorted, names);
+    QCOMPARE(names.last(), QStringLiteral("20261213055308.db"));
 }
 
 void TestDatabaseBackup::serverPathJoinsTheTypedDirectory_data()
@@ -162,18 +176,18 @@ void TestDatabaseBackup::serverPathJoinsTheTypedDirectory_data()
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("path");
 
-    QTest::newRow("default") << "D:\\Backup\\" << "D:\\Backup\\20120305957.bak";
-    QTest::newRow("no trailing backslash") << "D:\\Backup" << "D:\\Backup\\20120305957.bak";
-    QTest::newRow("server with slashes") << "/var/opt/mssql/backup" << "/var/opt/mssql/backup/20120305957.bak";
-    QTest::newRow("trailing slash") << "/var/backup/" << "/var/backup/20120305957.bak";
-    QTest::newRow("empty: the server's own folder") << "" << "20120305957.bak";
+    QTest::newRow("default") << "D:\\Backup\\" << "D:\\Backup\\20120305090507.bak";
+    QTest::newRow("no trailing backslash") << "D:\\Backup" << "D:\\Backup\\20120305090507.bak";
+    QTest::newRow("server with slashes") << "/var/opt/mssql/backup" << "/var/opt/mssql/backup/20120305090507.bak";
+    QTest::newRow("trailing slash") << "/var/backup/" << "/var/backup/20120305090507.bak";
+    QTest::newRow("empty: the server's own folder") << "" << "20120305090507.bak";
 }
 
 void TestDatabaseBackup::serverPathJoinsTheTypedDirectory()
 {
     QFETCH(QString, directory);
     QFETCH(QString, path);
-    QCOMPARE(ServerBackupPath(directory, ServerBackupName(March5, SqlServerBackupExtension)), path);
+    QCOMPARE(ServerBackupPath(directory, BackupName(March5, SqlServerBackupExtension)), path);
 }
 
 void TestDatabaseBackup::sqlServerStatementQuotesItsValues_data()
@@ -182,8 +196,8 @@ void TestDatabaseBackup::sqlServerStatementQuotesItsValues_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("statement");
 
-    QTest::newRow("configured database") << "Depot" << "D:\\Backup\\20120305957.bak"
-                                         << "BACKUP DATABASE [Depot] TO DISK='D:\\Backup\\20120305957.bak'";
+    QTest::newRow("configured database") << "Depot" << "D:\\Backup\\20120305090507.bak"
+                                         << "BACKUP DATABASE [Depot] TO DISK='D:\\Backup\\20120305090507.bak'";
     QTest::newRow("bracket in the name") << "Depot]; DROP DATABASE x; --" << "D:\\b.bak"
                                          << "BACKUP DATABASE [Depot]]; DROP DATABASE x; --] TO DISK='D:\\b.bak'";
     QTest::newRow("quote in the path") << "Depot" << "D:\\O'Neil\\b.bak"
@@ -233,14 +247,14 @@ void TestDatabaseBackup::sqliteCopyIsConsistentWhileAnotherConnectionWrites()
 
     QVERIFY2(result.done, qPrintable(result.error));
     QVERIFY2(commitsDuringCopy > 3, "the copy should take several steps");
-    QCOMPARE(result.fileName, QStringLiteral("201235957.db"));
+    QCOMPARE(result.fileName, QStringLiteral("20120305090507.db"));
     QCOMPARE(QFileInfo(result.filePath).absolutePath(), depot.filePath(QStringLiteral("Backup")));
     QCOMPARE(SQLiteFileValue(result.filePath, QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     QCOMPARE(SQLiteFileValue(result.filePath, fingerprint), before);
     QCOMPARE(SQLiteFileValue(result.filePath, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
     QCOMPARE(SQLiteFileValue(database, QStringLiteral("SELECT count(*) FROM TX_Order WHERE BH = 'during'")),
              QString::number(commitsDuringCopy));
-    QCOMPARE(backupFolder(), QStringList{QStringLiteral("201235957.db")});
+    QCOMPARE(backupFolder(), QStringList{QStringLiteral("20120305090507.db")});
 }
 
 void TestDatabaseBackup::accessCopyIsTheConfiguredFileWithoutConnecting()
@@ -252,7 +266,7 @@ void TestDatabaseBackup::accessCopyIsTheConfiguredFileWithoutConnecting()
     AdoConn conn;
     const BackupResult result = BackupToFile(conn, QStringLiteral("Access"), March5);
     QVERIFY2(result.done, qPrintable(result.error));
-    QCOMPARE(result.fileName, QStringLiteral("201235957.mdb"));
+    QCOMPARE(result.fileName, QStringLiteral("20120305090507.mdb"));
     QCOMPARE(contentsOf(result.filePath), contents);
     // No Access driver here: a connection attempt would have said so.
     QCOMPARE(messages.count(), 0);
@@ -273,16 +287,17 @@ void TestDatabaseBackup::collidingNamesKeepTheOlderBackup()
     TempDepot depot;
     if (type == QLatin1String("Access"))
         QVERIFY(makeAccessDepot("the Access database"));
-    const QString taken = QStringLiteral("Backup/20123512345") + extension;
+    const QString taken = QStringLiteral("Backup/20120305012345") + extension;
     QVERIFY(writeFile(taken, "an earlier backup"));
 
+    // Two clicks within one second, after a backup of that second.
     AdoConn conn;
     const BackupResult first = BackupToFile(conn, type, at(1, 23, 45));
-    const BackupResult second = BackupToFile(conn, type, at(12, 3, 45));
+    const BackupResult second = BackupToFile(conn, type, at(1, 23, 45));
     QVERIFY2(first.done && second.done, qPrintable(first.error + second.error));
     QCOMPARE(contentsOf(taken), QByteArray("an earlier backup"));
-    QCOMPARE(first.fileName, QStringLiteral("20123512345-2") + extension);
-    QCOMPARE(second.fileName, QStringLiteral("20123512345-3") + extension);
+    QCOMPARE(first.fileName, QStringLiteral("20120305012345-2") + extension);
+    QCOMPARE(second.fileName, QStringLiteral("20120305012345-3") + extension);
     QCOMPARE(backupFolder().size(), 3);
     QCOMPARE(contentsOf(first.filePath), contentsOf(second.filePath));
 }
@@ -314,7 +329,7 @@ void TestDatabaseBackup::postgresqlDumpRestoresIntoAnotherDatabase()
     AdoConn conn;
     const BackupResult result = BackupOnServer(conn, folder, March5);
     QVERIFY2(result.done, qPrintable(result.error));
-    QCOMPARE(result.fileName, QStringLiteral("20120305957.dump"));
+    QCOMPARE(result.fileName, QStringLiteral("20120305090507.dump"));
     QCOMPARE(result.filePath, QDir(folder).filePath(result.fileName));
 
     QByteArray listing;
@@ -332,7 +347,7 @@ void TestDatabaseBackup::postgresqlDumpRestoresIntoAnotherDatabase()
     const QByteArray firstDump = contentsOf(result.filePath);
     const BackupResult again = BackupOnServer(conn, folder, March5);
     QVERIFY2(again.done, qPrintable(again.error));
-    QCOMPARE(again.fileName, QStringLiteral("20120305957-2.dump"));
+    QCOMPARE(again.fileName, QStringLiteral("20120305090507-2.dump"));
     QCOMPARE(contentsOf(result.filePath), firstDump);
 }
 

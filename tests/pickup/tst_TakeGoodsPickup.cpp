@@ -55,15 +55,18 @@ void typeOver(QWidget *dialog, int id, const QString &text)
     TypeText(field, text);
 }
 
-// Chooses, from the picker's drop-down list, the state it already shows.
-void chooseShownState(QWidget *dialog)
+// Chooses 已取货, the entry above the loaded waybill's 未取货, from the
+// picker's drop-down list.
+void choosePickedUp(QWidget *dialog)
 {
     auto *picker = ControlOf<QComboBox>(dialog, StatePickerBox);
-    QCOMPARE(picker->currentText(), QStringLiteral("已取货"));
+    QCOMPARE(picker->currentText(), QStringLiteral("未取货"));
     picker->showPopup();
     QTRY_VERIFY(picker->view()->isVisible());
+    QTest::keyClick(picker->view(), Qt::Key_Up);
     QTest::keyClick(picker->view(), Qt::Key_Return);
     QTRY_VERIFY(!picker->view()->isVisible());
+    QCOMPARE(picker->currentText(), QStringLiteral("已取货"));
 }
 
 } // namespace
@@ -87,9 +90,12 @@ private Q_SLOTS:
     void amountFieldsFormatWhenLeft_data();
     void amountFieldsFormatWhenLeft();
     void statePickerFillsTheStateField();
+    void statePickerShowsTheLoadedState();
     void savedWaybillWaitsForPickup_data() { AddStoreRows(); }
     void savedWaybillWaitsForPickup();
     void confirmRefusesAnAmountThatDoesNotRead();
+    void confirmReturnsToTheList_data();
+    void confirmReturnsToTheList();
     void closingWithUnconfirmedChangesAsks_data();
     void closingWithUnconfirmedChangesAsks();
     void stoppedServerIsToldOnceWhenTheWindowOpens();
@@ -128,7 +134,7 @@ void TestTakeGoodsPickup::recordsThePickup()
     SetFieldText(&dialog, CollectedReceivedEdit, "98.00");
     SetFieldText(&dialog, AdvancedReceivedEdit, "0.00");
     SetFieldText(&dialog, RemarksEdit, "O'Neil 代取");
-    chooseShownState(&dialog);
+    choosePickedUp(&dialog);
     PressButton(&dialog, ConfirmButton);
 
     QCOMPARE(messages.count(), 1);
@@ -340,6 +346,30 @@ void TestTakeGoodsPickup::statePickerFillsTheStateField()
     QCOMPARE(EditGroupState(&dialog), QStringLiteral("locked"));
 }
 
+void TestTakeGoodsPickup::statePickerShowsTheLoadedState()
+{
+    TempDepot depot;
+    QVERIFY(depot.execute({WaybillInsert("A", {{"ONOFF", "已取货"}}), WaybillInsert("B"),
+                           WaybillInsert("C", {{"ONOFF", "代取"}})}));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    SetBoxText(&dialog, DestinationBox, "北京");
+    auto *picker = ControlOf<QComboBox>(&dialog, StatePickerBox);
+    const QList<std::pair<QString, QString>> waybills{
+        {"A", "已取货"}, {"B", "未取货"}, {"C", "代取"}, {"A", "已取货"}};
+    for (const auto &[number, state] : waybills) {
+        QueryPickups(&dialog, state);
+        ClickListedWaybill(&dialog, number);
+        QCOMPARE(picker->currentText(), state);
+        QCOMPARE(TextOf(&dialog, StateEdit), state);
+    }
+    // A state the list does not hold is shown typed, not as a chosen entry.
+    QueryPickups(&dialog, "代取");
+    ClickListedWaybill(&dialog, "C");
+    QCOMPARE(picker->currentIndex(), -1);
+    QCOMPARE(messages.count(), 0);
+}
+
 void TestTakeGoodsPickup::savedWaybillWaitsForPickup()
 {
     QFETCH(QString, store);
@@ -353,10 +383,13 @@ void TestTakeGoodsPickup::savedWaybillWaitsForPickup()
     QTest::mouseClick(ControlOf<QPushButton>(&entry, DocPrintForm::AddButton), Qt::LeftButton);
     QTest::mouseClick(ControlOf<QPushButton>(&entry, DocPrintForm::SaveButton), Qt::LeftButton);
 
+    // The states are listed as read, 未取货 then 已取货, which puts 已取货 on
+    // top; the filter still opens on the state the new waybill has.
     CTakeGoods dialog;
+    QCOMPARE(ControlOf<QComboBox>(&dialog, StateFilterBox)->itemText(0), QStringLiteral("已取货"));
+    QCOMPARE(ControlOf<QComboBox>(&dialog, StateFilterBox)->currentText(), QStringLiteral("未取货"));
     SetBoxText(&dialog, DestinationBox, "广州");
-    // The state filter opens on the state read last, 已取货.
-    QueryPickups(&dialog, "未取货", QDate::currentDate(), QDate::currentDate());
+    PressButton(&dialog, QueryButton);
     QCOMPARE(ListedNumbers(&dialog), QStringList{number});
     QCOMPARE(ListedRow(&dialog, 0).at(PickupColumn::PickupState), QStringLiteral("未取货"));
     QCOMPARE(messages.count(), 0);
@@ -390,6 +423,42 @@ void TestTakeGoodsPickup::confirmRefusesAnAmountThatDoesNotRead()
     QCOMPARE(messages.last().text, Saved);
     QCOMPARE(storedPickup("A"), QStringList({"12.5", "", QStringLiteral("提付"), "100", "1000.00", "0", "",
                                              QStringLiteral("未取货"), QStringLiteral("已付清")}));
+}
+
+void TestTakeGoodsPickup::confirmReturnsToTheList_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("still listed: on its row") << "未取货" << "A";
+    QTest::newRow("picked up, no longer listed") << "已取货" << "";
+}
+
+void TestTakeGoodsPickup::confirmReturnsToTheList()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, selected);
+    TempDepot depot;
+    QVERIFY(depot.execute(pickupFixture()));
+    MessageRecorder messages;
+    CTakeGoods dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    PressButton(&dialog, UnlockButton);
+    SetFieldText(&dialog, FreightReceivedEdit, "12.50");
+    SetFieldText(&dialog, StateEdit, state);
+    auto *confirm = ControlOf<QPushButton>(&dialog, ConfirmButton);
+    QVERIFY(FocusControl(confirm));
+    QTest::keyClick(confirm, Qt::Key_Space);
+    QCOMPARE(messages.texts(), QStringList{Saved});
+
+    CListCtrlCn *list = ResultListOf(&dialog);
+    QCOMPARE(QApplication::focusWidget(), list);
+    const int row = list->GetFirstSelectedItem();
+    QCOMPARE(row < 0 ? QString() : list->GetItemText(row, PickupColumn::Number), selected);
+    if (row >= 0)
+        QCOMPARE(list->currentIndex().row(), row);
 }
 
 void TestTakeGoodsPickup::closingWithUnconfirmedChangesAsks_data()

@@ -11,6 +11,7 @@
 #include "TestMain.h"
 #include "WorkbookCells.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -74,7 +75,7 @@ private Q_SLOTS:
     void listsEveryColumnOfAWaybill_data() { AddStoreRows(); }
     void listsEveryColumnOfAWaybill();
     void totalsTheListedAmounts();
-    void emptyPeriodListsNothing();
+    void periodEndingBeforeItStartsIsTold();
     void emptyStateListListsWaybillsWithoutState();
     void failingQueryClearsEverything();
     void exportsColumnsAToNFromRowThree();
@@ -128,8 +129,9 @@ void TestTakeGoodsQuery::opensWithFilledBoxesAndNoQuery()
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
     QCOMPARE(ControlOf<QDateEdit>(&dialog, FirstDayPicker)->text(), today);
     QCOMPARE(ControlOf<QDateEdit>(&dialog, LastDayPicker)->text(), today);
-    // A new depot's states: the one read last comes first.
-    QCOMPARE(TextOf(&dialog, StateFilterBox), QStringLiteral("已取货"));
+    // A new depot's states: the one read last comes first; the filter shows
+    // the state a new waybill is saved in.
+    QCOMPARE(TextOf(&dialog, StateFilterBox), QStringLiteral("未取货"));
     QCOMPARE(TextOf(&dialog, StatePickerBox), QStringLiteral("已取货"));
     QCOMPARE(messages.count(), 0);
 }
@@ -146,6 +148,8 @@ void TestTakeGoodsQuery::fillsBoxesInReverseQueryOrder()
     QCOMPARE(TextOf(&dialog, DestinationBox), QStringLiteral("C"));
     QCOMPARE(entries(&dialog, StateFilterBox), QStringList({"取走", "等候"}));
     QCOMPARE(entries(&dialog, StatePickerBox), QStringList({"取走", "等候"}));
+    // Without the state of new waybills the filter takes the top entry.
+    QCOMPARE(TextOf(&dialog, StateFilterBox), QStringLiteral("取走"));
     // Filling the picker leaves the state field empty.
     QCOMPARE(TextOf(&dialog, StateEdit), QString());
 }
@@ -236,20 +240,32 @@ void TestTakeGoodsQuery::totalsTheListedAmounts()
     QVERIFY(exportEnabled(&dialog));
 }
 
-void TestTakeGoodsQuery::emptyPeriodListsNothing()
+void TestTakeGoodsQuery::periodEndingBeforeItStartsIsTold()
 {
     TempDepot depot;
     QVERIFY(depot.execute(queryFixture()));
+    MessageRecorder messages;
     CTakeGoods dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
     SetBoxText(&dialog, DestinationBox, "北京");
     QueryPickups(&dialog, "未取货");
+    const QStringList listed = ListedNumbers(&dialog);
+    const QString charged = labelText(&dialog, ChargedTotalsLabel);
     QVERIFY(exportEnabled(&dialog));
-    // A first day after the last.
+    QCOMPARE(messages.count(), 0);
+
     QueryPickups(&dialog, "未取货", SaveDay.addDays(1), SaveDay);
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 0);
-    QCOMPARE(labelText(&dialog, ChargedTotalsLabel), NoCharges);
-    QCOMPARE(labelText(&dialog, ReceivedTotalsLabel), NothingReceived);
-    QVERIFY(!exportEnabled(&dialog));
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.startsWith("结束日期 2024-03-05 早于开始日期 2024-03-06"),
+             qPrintable(messages.last().text));
+    QCOMPARE(messages.last().owner, &dialog);
+    // No query ran: the last one's rows and sums stay, and the cursor waits
+    // in the last day.
+    QCOMPARE(ListedNumbers(&dialog), listed);
+    QCOMPARE(labelText(&dialog, ChargedTotalsLabel), charged);
+    QVERIFY(exportEnabled(&dialog));
+    QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, LastDayPicker));
 }
 
 void TestTakeGoodsQuery::emptyStateListListsWaybillsWithoutState()

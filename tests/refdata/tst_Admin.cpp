@@ -131,6 +131,8 @@ private Q_SLOTS:
     void changeWritesTheClickedAccount();
     void emptiedFieldsChangeNoAccount_data();
     void emptiedFieldsChangeNoAccount();
+    void enterInThePasswordChangesTheChosenAccount_data();
+    void enterInThePasswordChangesTheChosenAccount();
     void deleteKeepsOneAccount_data();
     void deleteKeepsOneAccount();
     void twoWorkstationsDeletingKeepOneAccount();
@@ -196,6 +198,59 @@ void TestAdmin::listsAccountsWithoutPasswords()
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
     QVERIFY(!ControlOf<QLineEdit>(&window, PasswordEdit)->displayText().contains(QStringLiteral("pw")));
     QCOMPARE(window.m_SelectedId, list->RowTexts(1).value(0).toInt());
+}
+
+void TestAdmin::enterInThePasswordChangesTheChosenAccount_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QList<QStringList>>("stored");
+    const QStringList admin{"admin", "admin", "管理员"};
+    QTest::newRow("chosen account: 修改资料")
+        << "clerk" << QStringList{"", "new'pw", ""} << QStringLiteral("数据修改成功!")
+        << QList<QStringList>{admin, {"clerk", "new'pw", "张敏"}};
+    QTest::newRow("none chosen: 添加用户")
+        << "" << QStringList{"lin", "pw", "林"} << QStringLiteral("数据添加成功!")
+        << QList<QStringList>{admin, {"clerk", "pw'1", "张敏"}, {"lin", "pw", "林"}};
+    QTest::newRow("chosen, then the fields emptied: 添加用户")
+        << "clerk" << QStringList{"lin", "pw", "林"} << QStringLiteral("数据添加成功!")
+        << QList<QStringList>{admin, {"clerk", "pw'1", "张敏"}, {"lin", "pw", "林"}};
+}
+
+// Enter in the password field; an empty text in typed keeps the field as the
+// row click filled it, otherwise all three fields are emptied first.
+void TestAdmin::enterInThePasswordChangesTheChosenAccount()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, told);
+    QFETCH(QList<QStringList>, stored);
+    TempDepot depot;
+    QVERIFY(depot.execute(accounts()));
+    MessageRecorder messages;
+    CAdmin window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (!chosen.isEmpty())
+        QVERIFY(ClickRowOf(listOf(window), chosen));
+    if (!typed.first().isEmpty())
+        SetFieldTexts(&window, Fields, {"", "", ""});
+    for (int i = 0; i < Fields.size(); ++i) {
+        if (!typed.at(i).isEmpty())
+            SetFieldText(&window, Fields.at(i), typed.at(i));
+    }
+    auto *password = ControlOf<QLineEdit>(&window, PasswordEdit);
+    if (typed.first().isEmpty()) {
+        QVERIFY(FocusControl(password));
+        password->selectAll();
+        TypeText(password, typed.at(1));
+    }
+    QVERIFY(FocusControl(password));
+    QTest::keyClick(password, Qt::Key_Return);
+    QCOMPARE(messages.texts(), QStringList{told});
+    QCOMPARE(storedAccounts(), stored);
+    QVERIFY(window.isVisible());
 }
 
 void TestAdmin::keysTakeOverARow_data()

@@ -7,6 +7,7 @@
 #include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
+#include "TovixApp.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void saveOnAnEmptyTableKeepsTheData();
     void enterSavesAndTheWindowStays();
     void failingStatementIsNoSuccess();
+    void savedNameIsSharedAtOnce_data();
+    void savedNameIsSharedAtOnce();
 };
 
 void TestCorp::buildsTheTemplate()
@@ -172,6 +175,39 @@ void TestCorp::failingStatementIsNoSuccess()
     save(window);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, QStringLiteral("错误"));
+}
+
+void TestCorp::savedNameIsSharedAtOnce_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("breaking");
+    QTest::addColumn<QString>("shared");
+    QTest::newRow("saved") << QStringList{"顺达货运", "1", "路"} << QString() << "顺达货运";
+    QTest::newRow("refused as incomplete") << QStringList{"顺达货运", "", "路"} << QString() << "示范物流货运部";
+    QTest::newRow("failed") << QStringList{"顺达货运", "1", "路"}
+                            << "ALTER TABLE TX_Corp RENAME TO TX_Corp_Gone" << "示范物流货运部";
+}
+
+// The status bar and the goods list report read the shared name.
+void TestCorp::savedNameIsSharedAtOnce()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, breaking);
+    QFETCH(QString, shared);
+    TempDepot depot;
+    MessageRecorder messages;
+    TheApp().SetCorpName(QStringLiteral("示范物流货运部"));
+    QStringList told;
+    const auto connection = connect(&TheApp(), &CTovixApp::CorpNameChanged, this,
+                                    [&told](const QString &name) { told << name; });
+    CCorp window;
+    if (!breaking.isEmpty())
+        QVERIFY(depot.execute({breaking}));
+    SetFieldTexts(&window, Fields, typed);
+    save(window);
+    disconnect(connection);
+    QCOMPARE(TheApp().m_CorpName, shared);
+    QCOMPARE(told, shared == typed.first() ? QStringList{shared} : QStringList());
 }
 
 TOVIX_TEST_MAIN(TestCorp)
