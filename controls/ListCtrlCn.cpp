@@ -22,6 +22,17 @@ QFont rowFont()
 
 constexpr int MinimumRowHeight = 14;
 
+// A number of count digits as wide as the font draws any.
+QString widestNumber(const QFontMetrics &metrics, int count)
+{
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    return QString(count, widest);
+}
+
 } // namespace
 
 CListCtrlCn::CListCtrlCn(QWidget *parent)
@@ -70,6 +81,14 @@ void CListCtrlCn::SetRowHeight(int pixels)
     const int height = std::max(pixels, QFontMetrics(m_Font).height() + 2);
     verticalHeader()->setMinimumSectionSize(height);
     verticalHeader()->setDefaultSectionSize(height);
+}
+
+int CListCtrlCn::NumberColumnWidth(int digits) const
+{
+    // The grid line takes the last pixel of a column.
+    constexpr int gridLine = 1;
+    const QFontMetrics metrics(m_Font);
+    return ListRowDelegate::WidthToShow(metrics, widestNumber(metrics, digits)) + gridLine;
 }
 
 int CListCtrlCn::InsertItem(int row, const QString &text)

@@ -27,6 +27,8 @@ public:
     void SetExtendedStyle(int styles);
     // Rows are at least this many pixels high (and never lower than the text needs).
     void SetRowHeight(int pixels);
+    // The width of a column whose cells show any number of this many digits whole.
+    int NumberColumnWidth(int digits) const;
 
     // A row at or past the end is appended. Returns the new row's index, or -1.
     int InsertItem(int row, const QString &text);
@@ -53,6 +55,8 @@ public:
     bool SortAscending() const { return m_SortAscending; }
 
     CHeaderCtrlCn *Header() const { return m_Header; }
+    // The font the cells are drawn in.
+    QFont RowFont() const { return m_Font; }
 
 Q_SIGNALS:
     // row is -1 when the click hit no row.

@@ -24,13 +24,22 @@ void ListRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     painter->setPen(text);
     const QRect textRect = option.rect.adjusted(LeftMargin, 0, -RightMargin, 0);
     painter->drawText(textRect, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
-                      index.data(Qt::DisplayRole).toString());
+                      ShownText(painter->fontMetrics(), index.data(Qt::DisplayRole).toString(), option.rect.width()));
     painter->restore();
 }
 
 QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const QFontMetrics metrics(m_Font);
-    return {metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + LeftMargin + RightMargin,
-            metrics.height() + 2};
+    return {WidthToShow(metrics, index.data(Qt::DisplayRole).toString()), metrics.height() + 2};
+}
+
+QString ListRowDelegate::ShownText(const QFontMetrics &metrics, const QString &text, int cellWidth)
+{
+    return metrics.elidedText(text, Qt::ElideRight, cellWidth - LeftMargin - RightMargin);
+}
+
+int ListRowDelegate::WidthToShow(const QFontMetrics &metrics, const QString &text)
+{
+    return metrics.horizontalAdvance(text) + LeftMargin + RightMargin;
 }

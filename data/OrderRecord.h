@@ -34,6 +34,9 @@ enum : int {
 };
 // The fields a clerk fills in when issuing a waybill: Date to Remarks.
 inline constexpr int EntryCount = SavedAt;
+// The digits of a number the program gives a waybill: its moment to the
+// second and four digits of milliseconds.
+inline constexpr int NumberDigits = 18;
 } // namespace OrderField
 
 using OrderRecord = QStringList;

@@ -2,8 +2,10 @@
 
 #include "DatePicker.h"
 #include "DialogBuilder.h"
+#include "GoodsListQuery.h"
 #include "ListCtrlCn.h"
 #include "LookupBox.h"
+#include "OrderRecord.h"
 #include "TabbedLabel.h"
 #include "WindowSetup.h"
 
@@ -68,8 +70,12 @@ void GoodsListForm::buildList(DialogBuilder &b)
 {
     list = b.place(new CListCtrlCn, ResultList, 7, 28, 658, 334);
     int index = 0;
-    for (const ListColumnSpec &column : Columns)
-        list->InsertColumn(index++, QString::fromUtf8(column.heading), Qt::AlignCenter, column.width);
+    for (const ListColumnSpec &column : Columns) {
+        const int width = index == GoodsListColumn::Number
+            ? std::max(column.width, list->NumberColumnWidth(OrderField::NumberDigits))
+            : column.width;
+        list->InsertColumn(index++, QString::fromUtf8(column.heading), Qt::AlignCenter, width);
+    }
     list->SetExtendedStyle(CListCtrlCn::GridLines | CListCtrlCn::FullRowSelect);
     list->SetRowHeight(RowHeightPixels);
     totals = b.place(new CTabbedLabel, TotalsLine, 119, 365, 546, 8);

@@ -44,6 +44,6 @@ QString ChargedTotalsLine(const PickupTotals &t)
 
 QString ReceivedTotalsLine(const PickupTotals &t)
 {
-    return totalsLine(QStringLiteral("实收合计：%1\t\t实收合计：%2\t\t实收合计：%3"), t.freightReceived,
+    return totalsLine(QStringLiteral("实收运费合计：%1\t\t实收代收合计：%2\t\t实收垫付合计：%3"), t.freightReceived,
                       t.collectedReceived, t.advancedReceived);
 }

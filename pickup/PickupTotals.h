@@ -21,5 +21,5 @@ PickupTotals SumPickupRows(const QList<QStringList> &rows);
 
 // "运费合计：…" with the charged sums, tab-separated.
 QString ChargedTotalsLine(const PickupTotals &totals);
-// "实收合计：…" three times, with the received sums.
+// "实收运费合计：…" with the received sums, tab-separated.
 QString ReceivedTotalsLine(const PickupTotals &totals);

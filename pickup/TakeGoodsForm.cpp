@@ -6,6 +6,7 @@
 #include "LookupBox.h"
 #include "OrderRecord.h"
 #include "PickupQuery.h"
+#include "TabbedLabel.h"
 #include "WindowSetup.h"
 
 #include <QComboBox>
@@ -24,6 +25,7 @@ constexpr int LabelWidth = 41;
 constexpr int LabelHeight = 8;
 constexpr int FieldHeight = 14;
 constexpr int AmountWidth = 73;
+constexpr int TotalsWidth = 460;
 // A drop-down box's template height includes its open list; on the dialog
 // it stands as high as an edit field.
 constexpr int BoxHeight = 14;
@@ -88,9 +90,11 @@ void TakeGoodsForm::buildFilters(DialogBuilder &b)
     b.label(QStringLiteral("单位/姓名:"), 255, 12, 38, 8);
     receiver = b.edit(ReceiverEdit, 297, 9, 54, FieldHeight);
     b.label(QStringLiteral("编号:"), 357, 12, 20, 8);
-    number = b.edit(NumberEdit, 381, 9, 54, FieldHeight);
-    b.label(QStringLiteral("是否取货："), 442, 12, LabelWidth, LabelHeight);
-    stateFilter = lookupBox(b, StateFilterBox, 484, 10, 75);
+    // Wider than the template's 54 units, so that a whole waybill number
+    // shows; the state filter gives up the room.
+    number = b.edit(NumberEdit, 381, 9, 78, FieldHeight);
+    b.label(QStringLiteral("是否取货："), 464, 12, LabelWidth, LabelHeight);
+    stateFilter = lookupBox(b, StateFilterBox, 507, 10, 52);
     queryButton = b.button(QueryButton, QStringLiteral("查询(&S)"), 567, 7, 39, 18);
     unlockButton = b.button(UnlockButton, QStringLiteral("提货状态(&T)"), 614, 7, 51, 18);
 }
@@ -100,7 +104,10 @@ void TakeGoodsForm::buildList(DialogBuilder &b)
     list = b.place(new CListCtrlCn, ResultList, 7, 28, 658, 233);
     for (int column = 0; column < PickupColumn::Count; ++column) {
         const ListColumn &c = ListColumns[column];
-        list->InsertColumn(column, QString::fromUtf8(c.heading), Qt::AlignCenter, c.width);
+        const int width = column == PickupColumn::Number
+            ? std::max(c.width, list->NumberColumnWidth(OrderField::NumberDigits))
+            : c.width;
+        list->InsertColumn(column, QString::fromUtf8(c.heading), Qt::AlignCenter, width);
     }
     list->SetExtendedStyle(CListCtrlCn::GridLines | CListCtrlCn::FullRowSelect);
     list->SetRowHeight(RowHeight);
@@ -128,8 +135,10 @@ void TakeGoodsForm::buildEditGroup(DialogBuilder &b)
 
 void TakeGoodsForm::buildTotalsAndButtons(DialogBuilder &b)
 {
-    chargedTotals = b.label(QString(), 20, 327, 296, 8, ChargedTotalsLabel);
-    receivedTotals = b.label(QString(), 20, 339, 296, 8, ReceivedTotalsLabel);
+    // As wide as the room left of the buttons, so that the sums of a busy
+    // period show whole.
+    chargedTotals = b.place(new CTabbedLabel, ChargedTotalsLabel, 20, 327, TotalsWidth, 8);
+    receivedTotals = b.place(new CTabbedLabel, ReceivedTotalsLabel, 20, 339, TotalsWidth, 8);
     exportButton = b.button(ExportButton, QStringLiteral("导出到Excel(&O)"), 485, 329, 73, 18);
     exportButton->setEnabled(false);
     confirmButton = b.button(ConfirmButton, QStringLiteral("确认修改(&M)"), 580, 329, 73, 18);

@@ -11,7 +11,7 @@ constexpr int RowHeight = 20;
 
 } // namespace
 
-ReportList::ReportList(const QList<ReportColumn> &columns, QWidget *parent)
+ReportList::ReportList(const QList<ReportListColumn> &columns, QWidget *parent)
     : QTableWidget(0, int(columns.size()), parent)
 {
     setSelectionBehavior(SelectRows);
@@ -27,7 +27,7 @@ ReportList::ReportList(const QList<ReportColumn> &columns, QWidget *parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     for (int i = 0; i < columns.size(); ++i) {
-        const ReportColumn &column = columns.at(i);
+        const ReportListColumn &column = columns.at(i);
         auto *heading = new QTableWidgetItem(column.heading);
         heading->setTextAlignment(column.alignment | Qt::AlignVCenter);
         setHorizontalHeaderItem(i, heading);

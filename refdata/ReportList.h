@@ -7,7 +7,7 @@
 
 // A column of a ReportList; a width of 0 keeps the column out of the view,
 // its texts held for the program alone.
-struct ReportColumn {
+struct ReportListColumn {
     QString heading;
     int width;
     Qt::Alignment alignment;
@@ -22,7 +22,7 @@ class ReportList : public QTableWidget
     Q_OBJECT
 
 public:
-    explicit ReportList(const QList<ReportColumn> &columns, QWidget *parent = nullptr);
+    explicit ReportList(const QList<ReportListColumn> &columns, QWidget *parent = nullptr);
 
     // Replaces every row; each row holds a text for every column.
     void SetRows(const QList<QStringList> &rows);

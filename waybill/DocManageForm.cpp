@@ -34,6 +34,7 @@ constexpr ResultColumn ResultColumns[] = {
     {"单位/姓名", 100}, {"货物名称", 100}, {"编号", 120},     {"件数", 70},  {"运费", 70},
     {"付款方式", 90},   {"代收货款", 90},  {"垫付货款", 90}, {"备注", 150}, {"ID", 80},
 };
+constexpr int NumberColumn = 2;
 constexpr int ResultRowHeight = 20;
 
 // The edit group: three rows of five label and field pairs.
@@ -107,8 +108,10 @@ void DocManageForm::buildResultList(DialogBuilder &b)
 {
     list = b.place(new CListCtrlCn, ResultList, 7, 28, 658, 233);
     int column = 0;
-    for (const ResultColumn &c : ResultColumns)
-        list->InsertColumn(column++, QString::fromUtf8(c.heading), Qt::AlignHCenter, c.width);
+    for (const ResultColumn &c : ResultColumns) {
+        const int width = column == NumberColumn ? std::max(c.width, list->NumberColumnWidth(NumberDigits)) : c.width;
+        list->InsertColumn(column++, QString::fromUtf8(c.heading), Qt::AlignHCenter, width);
+    }
     list->SetExtendedStyle(CListCtrlCn::GridLines | CListCtrlCn::FullRowSelect);
     list->SetRowHeight(ResultRowHeight);
 }

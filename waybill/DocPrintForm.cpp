@@ -68,7 +68,8 @@ void DocPrintForm::buildTicketGroup(DialogBuilder &b)
     date = b.place(new DatePicker, DateEdit, FieldX[0], y, FieldWidth, FieldHeight);
     date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     label(b, QStringLiteral("编　　号："), 1, y);
-    number = edit(b, NumberEdit, 1, y);
+    // Four units wider than its column's fields, so that a whole number shows.
+    number = b.edit(NumberEdit, FieldX[1], y, FieldWidth + 4, FieldHeight);
     number->setReadOnly(true);
     label(b, QStringLiteral("开票人员："), 2, y);
     issuer = edit(b, IssuerEdit, 2, y);

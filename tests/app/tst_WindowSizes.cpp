@@ -1,4 +1,6 @@
 #include "Chengheng.h"
+#include "ListCtrlCn.h"
+#include "ListRowDelegate.h"
 #include "ControlOf.h"
 #include "DocPrint.h"
 #include "Login.h"
@@ -155,6 +157,27 @@ QStringList clippedTexts(QWidget *window)
     return clipped + clippedChoices(window);
 }
 
+// A number as the clock gives it to a waybill: 18 digits.
+const QString LongWaybillNumber = QStringLiteral("202612132359591234");
+
+// The pixels a result list's number column lacks to show LongWaybillNumber
+// whole in its cells (0 when it shows it), after one row with it is listed.
+int missingNumberRoom(CListCtrlCn *list, int numberColumn)
+{
+    const int row = list->InsertItem(list->GetItemCount(), QString());
+    list->SetItemText(row, numberColumn, LongWaybillNumber);
+    const QRect cell = list->visualRect(list->model()->index(row, numberColumn));
+    const int room = cell.width() - ListRowDelegate::LeftMargin - ListRowDelegate::RightMargin;
+    return std::max(0, QFontMetrics(list->RowFont()).horizontalAdvance(LongWaybillNumber) - room);
+}
+
+// The same for a field: the number typed into it, from its first digit.
+int missingNumberRoom(QLineEdit *field)
+{
+    field->setText(LongWaybillNumber);
+    return std::max(0, field->fontMetrics().horizontalAdvance(LongWaybillNumber) - textRoom(field).width());
+}
+
 void verifyNothingClipped(QWidget *window)
 {
     const QStringList clipped = clippedTexts(window);
@@ -172,6 +195,8 @@ private Q_SLOTS:
     void keepTheTemplateAtEveryDpi();
     void entryWindowFitsALaptopScreen();
     void noWindowClipsItsTexts();
+    void waybillNumbersShowWhole_data();
+    void waybillNumbersShowWhole();
 };
 
 void TestWindowSizes::keepTheTemplateAtEveryDpi_data()
@@ -259,6 +284,42 @@ void TestWindowSizes::noWindowClipsItsTexts()
         QVERIFY2(clippedTexts(window.get()).isEmpty(),
                  qPrintable(window->windowTitle() + QStringLiteral(": ") + clippedTexts(window.get()).join(QStringLiteral("; "))));
     }
+}
+
+void TestWindowSizes::waybillNumbersShowWhole_data()
+{
+    QTest::addColumn<std::function<QDialog *()>>("make");
+    QTest::addColumn<int>("listColumn");
+    QTest::addColumn<int>("fieldId");
+    const std::function<QDialog *()> docManage = [] { return new CDocManage; };
+    const std::function<QDialog *()> goodsList = [] { return new CGoodsList; };
+    const std::function<QDialog *()> takeGoods = [] { return new CTakeGoods; };
+    const std::function<QDialog *()> docPrint = [] { return new CDocPrint; };
+    QTest::newRow("单据维护 list") << docManage << 2 << 0;
+    QTest::newRow("货物清单 list") << goodsList << 2 << 0;
+    QTest::newRow("提货管理 list") << takeGoods << 3 << 0;
+    QTest::newRow("提货管理 编号 filter") << takeGoods << -1 << int(TakeGoodsForm::NumberEdit);
+    QTest::newRow("销售开票 编号") << docPrint << -1 << int(DocPrintForm::NumberEdit);
+}
+
+void TestWindowSizes::waybillNumbersShowWhole()
+{
+    QFETCH(std::function<QDialog *()>, make);
+    QFETCH(int, listColumn);
+    QFETCH(int, fieldId);
+    TempDepot depot;
+    MessageRecorder messages;
+    const std::unique_ptr<QDialog> window(make());
+    if (listColumn >= 0) {
+        auto *list = window->findChild<CListCtrlCn *>();
+        QCOMPARE(list->model()->headerData(listColumn, Qt::Horizontal).toString(), QStringLiteral("编号"));
+        QCOMPARE(missingNumberRoom(list, listColumn), 0);
+    } else {
+        QCOMPARE(missingNumberRoom(ControlOf<QLineEdit>(window.get(), fieldId)), 0);
+    }
+    verifyNothingClipped(window.get());
+    QVERIFY(window->width() <= 1366);
+    QVERIFY(window->height() + 32 <= 768 - 40);
 }
 
 TOVIX_TEST_MAIN(TestWindowSizes)

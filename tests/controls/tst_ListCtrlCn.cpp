@@ -1,9 +1,11 @@
 #include "HeaderCtrlCn.h"
 #include "ListCtrlCn.h"
+#include "ListRowDelegate.h"
 #include "TestMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -125,6 +127,9 @@ private Q_SLOTS:
     void reportsClickedRows();
     void firstColumnOnlyWithoutFullRowSelection();
     void tabLeavesTheList();
+    void longTextsEndInAnEllipsis_data();
+    void longTextsEndInAnEllipsis();
+    void longTextInACentredColumnShowsItsBeginning();
 };
 
 void TestListCtrlCn::headerClicksSortAndMoveTheArrow()
@@ -380,6 +385,62 @@ void TestListCtrlCn::tabLeavesTheList()
     QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), before);
     QCOMPARE(list->GetFirstSelectedItem(), 1);
+}
+
+void TestListCtrlCn::longTextsEndInAnEllipsis_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("columnWidth");
+    QTest::addColumn<bool>("whole");
+    const QString number = QStringLiteral("202612130956371234");
+    const int numberWidth = WaybillList({}).NumberColumnWidth(18);
+    QTest::newRow("short name") << QStringLiteral("张三") << 90 << true;
+    QTest::newRow("long name") << QStringLiteral("北京市朝阳区建国路八十八号现代城物流有限公司") << 90 << false;
+    QTest::newRow("long remark") << QStringLiteral("易碎物品，轻拿轻放，到站后请先电话联系收货人再送货") << 150 << false;
+    QTest::newRow("18 digits in a number column") << number << numberWidth << true;
+    QTest::newRow("18 digits in a narrower column") << number << numberWidth - 4 << false;
+}
+
+void TestListCtrlCn::longTextsEndInAnEllipsis()
+{
+    QFETCH(QString, text);
+    QFETCH(int, columnWidth);
+    QFETCH(bool, whole);
+    WaybillList list({{text, QString(), QString()}});
+    list.Header()->resizeSection(Name, columnWidth);
+    const QFontMetrics metrics(list.RowFont());
+    const int cellWidth = list.visualRect(list.model()->index(0, Name)).width();
+
+    const QString shown = ListRowDelegate::ShownText(metrics, text, cellWidth);
+    if (whole) {
+        QCOMPARE(shown, text);
+    } else {
+        QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
+        QVERIFY(text.startsWith(shown.chopped(1)));
+    }
+    QVERIFY(metrics.horizontalAdvance(shown) + ListRowDelegate::LeftMargin + ListRowDelegate::RightMargin <= cellWidth);
+}
+
+void TestListCtrlCn::longTextInACentredColumnShowsItsBeginning()
+{
+    const QString name = QStringLiteral("北京市朝阳区建国路八十八号现代城物流有限公司");
+    WaybillList list(Waybills);
+    list.SetItemText(1, Date, name);
+    list.show();
+    const QRect cell = list.visualRect(list.model()->index(1, Date)).translated(list.viewport()->pos());
+    const QImage shown = list.shown().copy(cell);
+
+    // The name's beginning and "…", black on white, within the cell's margins.
+    QImage expected(cell.size(), shown.format());
+    expected.fill(Qt::white);
+    QPainter painter(&expected);
+    painter.setFont(list.RowFont());
+    const QRect room = expected.rect().adjusted(ListRowDelegate::LeftMargin, 0, -ListRowDelegate::RightMargin, 0);
+    const QString beginning = painter.fontMetrics().elidedText(name, Qt::ElideRight, room.width());
+    QVERIFY(beginning.endsWith(QStringLiteral("…")));
+    painter.drawText(room, Qt::AlignCenter | Qt::TextSingleLine, beginning);
+    painter.end();
+    QCOMPARE(shown, expected);
 }
 
 TOVIX_TEST_MAIN(TestListCtrlCn)

@@ -177,7 +177,8 @@ void TestGoodsList::standsAsItsTemplate()
         widths << list->horizontalHeader()->sectionSize(c);
     }
     QCOMPARE(headings, QStringLiteral("单位/姓名 货物名称 编号 件数 运费 付款方式 代收货款 垫付货款 备注").split(QLatin1Char(' ')));
-    QCOMPARE(widths, (QList<int>{100, 100, 120, 80, 80, 100, 100, 100, 150}));
+    // The number column is as wide as a whole waybill number needs.
+    QCOMPARE(widths, (QList<int>{100, 100, std::max(120, list->NumberColumnWidth(18)), 80, 80, 100, 100, 100, 150}));
     QCOMPARE(ControlOf<QDateEdit>(&window, FirstDayEdit)->date(), QDate::currentDate());
     QCOMPARE(ControlOf<QDateEdit>(&window, LastDayEdit)->displayFormat(), QStringLiteral("yyyy-MM-dd"));
     for (int id : {QueryButton, ExportButton, PrintButton})

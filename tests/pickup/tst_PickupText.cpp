@@ -66,13 +66,17 @@ void TestPickupText::sumsTheLeadingNumbers_data()
     // Columns 5 to 11: YF, YF1, FKFS, DS, DS1, DF, DF1.
     const auto row = [](const QStringList &amounts) { return QStringList{"", "", "", "", ""} + amounts; };
     QTest::newRow("no rows") << QList<QStringList>{} << "运费合计：0.00\t\t代收合计：0.00\t\t垫付合计：0.00"
-                             << "实收合计：0.00\t\t实收合计：0.00\t\t实收合计：0.00";
+                             << "实收运费合计：0.00\t\t实收代收合计：0.00\t\t实收垫付合计：0.00";
     QTest::newRow("texts count their leading number")
         << QList<QStringList>{row({"10.00", "10", "现付", "100", "99.5", "", ""}),
                               row({"5.5", "", "到付", "8元", "x", "3", "2.25"}),
                               row({"x", "-1", "", " 2e1", ".5", "abc", "1"})}
         << "运费合计：15.50\t\t代收合计：128.00\t\t垫付合计：3.00"
-        << "实收合计：9.00\t\t实收合计：100.00\t\t实收合计：3.25";
+        << "实收运费合计：9.00\t\t实收代收合计：100.00\t\t实收垫付合计：3.25";
+    QTest::newRow("millions")
+        << QList<QStringList>{row({"1234567.00", "1234567", "现付", "9876543.21", "9876543.2", "1377000.5", "1377000"})}
+        << "运费合计：1234567.00\t\t代收合计：9876543.21\t\t垫付合计：1377000.50"
+        << "实收运费合计：1234567.00\t\t实收代收合计：9876543.20\t\t实收垫付合计：1377000.00";
 }
 
 void TestPickupText::sumsTheLeadingNumbers()

@@ -8,6 +8,7 @@
 #include "TakeGoods.h"
 #include "TempDepot.h"
 #include "SpreadsheetOpener.h"
+#include "TabbedLabel.h"
 #include "TestMain.h"
 #include "WorkbookCells.h"
 
@@ -19,13 +20,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 using enum TakeGoodsForm::Id;
 
 namespace {
 
 const QString NoCharges = "运费合计：0.00\t\t代收合计：0.00\t\t垫付合计：0.00";
-const QString NothingReceived = "实收合计：0.00\t\t实收合计：0.00\t\t实收合计：0.00";
+const QString NothingReceived = "实收运费合计：0.00\t\t实收代收合计：0.00\t\t实收垫付合计：0.00";
 
 QStringList entries(QWidget *window, int id)
 {
@@ -39,6 +41,21 @@ QStringList entries(QWidget *window, int id)
 QString labelText(QWidget *window, int id)
 {
     return ControlOf<QLabel>(window, id)->text();
+}
+
+// The size of a totals line's text as its label lays it out, tabs reaching
+// their stops.
+QSizeF laidOutSize(const CTabbedLabel *label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(label->TabStopDistance());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return {line.naturalTextWidth(), qreal(label->fontMetrics().tightBoundingRect(label->text()).height())};
 }
 
 bool exportEnabled(QWidget *window)
@@ -76,6 +93,8 @@ private Q_SLOTS:
     void listsEveryColumnOfAWaybill();
     void totalsTheListedAmounts();
     void periodEndingBeforeItStartsIsTold();
+    void largeTotalsShowWhole_data();
+    void largeTotalsShowWhole();
     void emptyStateListListsWaybillsWithoutState();
     void failingQueryClearsEverything();
     void exportsColumnsAToNFromRowThree();
@@ -89,20 +108,23 @@ void TestTakeGoodsQuery::standsAsItsTemplate()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("提货管理"));
     // Drop-down boxes stand as high as an edit field; their template height
     // includes the open list. The state picker 1148 is five units wider than
-    // its template, so that its states show whole.
+    // its template, so that its states show whole; the number filter 1006 is
+    // wider, for a whole waybill number, with the state filter 1145 narrower
+    // beside it, and the totals lines 1118 and 1119 reach the buttons.
     QVERIFY(VerifyTemplate(&dialog, {
         {1077, 47, 9, 55, 15},    {1078, 123, 9, 55, 15},   {1019, 207, 10, 41, 14},  {1142, 297, 9, 54, 14},
-        {1006, 381, 9, 54, 14},   {1145, 484, 10, 75, 14},  {1074, 567, 7, 39, 18},   {1094, 614, 7, 51, 18},
+        {1006, 381, 9, 78, 14},   {1145, 507, 10, 52, 14},  {1074, 567, 7, 39, 18},   {1094, 614, 7, 51, 18},
         {1061, 7, 28, 658, 233},  {1138, 64, 281, 73, 14},  {1139, 193, 281, 73, 14}, {1023, 324, 281, 73, 14},
         {1140, 451, 281, 73, 14}, {1141, 580, 281, 73, 14}, {1126, 20, 308, 41, 8},   {1133, 64, 305, 73, 14},
         {1128, 150, 308, 41, 8},  {1134, 194, 305, 73, 14}, {1060, 279, 308, 41, 8},  {1127, 324, 305, 35, 14},
-        {1148, 360, 305, 42, 14}, {1059, 407, 308, 41, 8},  {1029, 452, 305, 201, 14}, {1118, 20, 327, 296, 8},
-        {1119, 20, 339, 296, 8},  {1147, 485, 329, 73, 18}, {1075, 580, 329, 73, 18},
+        {1148, 360, 305, 42, 14}, {1059, 407, 308, 41, 8},  {1029, 452, 305, 201, 14}, {1118, 20, 327, 460, 8},
+        {1119, 20, 339, 460, 8},  {1147, 485, 329, 73, 18}, {1075, 580, 329, 73, 18},
     }));
     CListCtrlCn *list = ResultListOf(&dialog);
     const QStringList headings{"单位/姓名", "联系电话", "货物名称", "编号",     "件数",     "运费",     "实收运费", "付款方式",
                                "代收货款",  "实际代收", "垫付货款", "实际垫付", "备注",     "是否取货", "ID"};
-    const QList<int> widths{90, 90, 90, 120, 70, 70, 90, 90, 90, 90, 90, 90, 150, 90, 40};
+    // The number column is as wide as a whole waybill number needs.
+    const QList<int> widths{90, 90, 90, std::max(120, list->NumberColumnWidth(18)), 70, 70, 90, 90, 90, 90, 90, 90, 150, 90, 40};
     QCOMPARE(list->model()->columnCount(), 15);
     for (int column = 0; column < 15; ++column) {
         QCOMPARE(list->model()->headerData(column, Qt::Horizontal).toString(), headings.at(column));
@@ -236,8 +258,37 @@ void TestTakeGoodsQuery::totalsTheListedAmounts()
     SetBoxText(&dialog, DestinationBox, "北京");
     QueryPickups(&dialog, "未取货");
     QCOMPARE(labelText(&dialog, ChargedTotalsLabel), QStringLiteral("运费合计：15.50\t\t代收合计：108.00\t\t垫付合计：1.00"));
-    QCOMPARE(labelText(&dialog, ReceivedTotalsLabel), QStringLiteral("实收合计：9.00\t\t实收合计：50.00\t\t实收合计：2.50"));
+    QCOMPARE(labelText(&dialog, ReceivedTotalsLabel), QStringLiteral("实收运费合计：9.00\t\t实收代收合计：50.00\t\t实收垫付合计：2.50"));
     QVERIFY(exportEnabled(&dialog));
+}
+
+void TestTakeGoodsQuery::largeTotalsShowWhole_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("charged") << int(ChargedTotalsLabel)
+                             << "运费合计：1234567.00\t\t代收合计：9876543.21\t\t垫付合计：1377000.50";
+    QTest::newRow("received") << int(ReceivedTotalsLabel)
+                              << "实收运费合计：1234000.00\t\t实收代收合计：9876543.00\t\t实收垫付合计：1377000.25";
+}
+
+void TestTakeGoodsQuery::largeTotalsShowWhole()
+{
+    QFETCH(int, id);
+    QFETCH(QString, line);
+    TempDepot depot;
+    QVERIFY(depot.execute({WaybillInsert("1", {{"YF", "1234567.00"}, {"DS", "9876543.21"}, {"DF", "1377000.50"},
+                                               {"YF1", "1234000"}, {"DS1", "9876543"}, {"DF1", "1377000.25"}})}));
+    CTakeGoods dialog;
+    SetBoxText(&dialog, DestinationBox, "北京");
+    QueryPickups(&dialog, "未取货");
+    const auto *label = qobject_cast<CTabbedLabel *>(ControlOf<QLabel>(&dialog, id));
+    QVERIFY2(label, "a plain label shows each tab as one space");
+    QCOMPARE(label->text(), line);
+    const QSizeF text = laidOutSize(label);
+    const QRect room = label->contentsRect();
+    QVERIFY2(text.width() <= room.width() && text.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(text.width()).arg(text.height()).arg(room.width()).arg(room.height())));
 }
 
 void TestTakeGoodsQuery::periodEndingBeforeItStartsIsTold()

@@ -162,7 +162,8 @@ void TestWaybillMaintenance::matchesItsTemplate()
 
     CListCtrlCn *list = ResultListOf(&dialog);
     const QStringList headings{"单位/姓名", "货物名称", "编号", "件数", "运费", "付款方式", "代收货款", "垫付货款", "备注", "ID"};
-    const QList<int> widths{100, 100, 120, 70, 70, 90, 90, 90, 150, 80};
+    // The number column is as wide as a whole waybill number needs.
+    const QList<int> widths{100, 100, std::max(120, list->NumberColumnWidth(18)), 70, 70, 90, 90, 90, 150, 80};
     QCOMPARE(list->model()->columnCount(), 10);
     for (int column = 0; column < 10; ++column) {
         QCOMPARE(list->model()->headerData(column, Qt::Horizontal).toString(), headings.at(column));
