@@ -6,6 +6,7 @@
 #include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "PreParent.h"
+#include "PreviewPaging.h"
 #include "TovixApp.h"
 
 #include <QPainter>
@@ -40,8 +41,10 @@ void printAllPages(QPrinter *printer, const PreviewRecord &record, const QString
         printFailed(record, QStringLiteral("连接到打印机化败!"));
         return;
     }
-    for (int page = 1; page <= record.nPageCount; ++page) {
-        if (page > 1 && !printer->newPage()) {
+    const bool range = printer->printRange() == QPrinter::PageRange;
+    const PageSpan pages = PrintedPages(range ? printer->fromPage() : 0, printer->toPage(), record.nPageCount);
+    for (int page = pages.first; page <= pages.last; ++page) {
+        if (page > pages.first && !printer->newPage()) {
             printFailed(record, QStringLiteral("打印失败!"));
             printer->abort();
             painter.end();

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -13,11 +14,13 @@
 // printer) or sends the job to a PDF file at the given resolution.
 // WholePage also makes the page A4 without margins, so that device units map
 // straight onto the page; ProgramPage keeps the page as the program set it
-// up, as a printer chosen in the dialog would.
+// up, as a printer chosen in the dialog would; PrinterPaper hands back the
+// printer's own first paper, US Letter portrait with 10-point margins, as the
+// platform's print dialog does whatever paper the program asked for.
 class PdfPrintCapture
 {
 public:
-    enum class Page { WholePage, ProgramPage };
+    enum class Page { WholePage, ProgramPage, PrinterPaper };
 
     explicit PdfPrintCapture(int resolution = 300, bool accept = true, Page page = Page::WholePage);
     ~PdfPrintCapture();
@@ -61,6 +64,10 @@ QString DescribeWords(const QList<PdfWord> &words);
 
 // The resolution at which ReadPdfWords gives boxes in tenths of a millimetre.
 inline constexpr int TenthsOfMillimetre = 254;
+
+// The size of a PDF file's first page in millimetres, as shown (pdfinfo);
+// empty when it cannot be read.
+QSizeF PdfPageSizeMm(const QString &path);
 
 // The document title of a PDF file (pdfinfo).
 QString PdfTitle(const QString &path);
