@@ -7,6 +7,7 @@
 #include "MessageSeam.h"
 #include "PreParent.h"
 #include "PreviewPaging.h"
+#include "PrintableArea.h"
 #include "TovixApp.h"
 
 #include <QPainter>
@@ -37,7 +38,7 @@ void printAllPages(QPrinter *printer, const PreviewRecord &record, const QString
     QPainter painter;
     if (printer)
         printer->setDocName(LeftGb18030Bytes(title, DocumentNameBytes));
-    if (!printer || !painter.begin(printer)) {
+    if (!printer || !BeginAtPrintableCorner(painter, *printer)) {
         printFailed(record, QStringLiteral("连接到打印机化败!"));
         return;
     }

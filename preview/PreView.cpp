@@ -122,9 +122,6 @@ void CPreView::PrintReport()
     if (!RunPrintDialog(printer, this, QAbstractPrintDialog::PrintPageRange))
         return;
     AskForPaper(printer, QPageSize::A4, QPageLayout::Portrait);
-    // Reports measure from the sheet's corner, as the preview shows them,
-    // whatever margins the printer keeps.
-    printer.setFullPage(true);
     if (m_DrawPage)
         m_DrawPage(&printer, recordFor(1));
 }

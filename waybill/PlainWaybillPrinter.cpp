@@ -89,8 +89,9 @@ void PrintPlainWaybill(const QList<WaybillRow> &rows, QWidget *parent)
     AskForPaper(printer, QPageSize::A5, QPageLayout::Landscape);
     // The layout is measured from the paper's edge, inside the margins every printer keeps.
     printer.setFullPage(true);
+    printer.setDocName(WaybillDocumentName);
     QPainter painter;
-    if (!StartWaybillJob(painter, printer))
+    if (!painter.begin(&printer))
         return;
     DrawPlainWaybill(painter, page);
     painter.end();

@@ -41,6 +41,9 @@ bool PdfPrintCapture::setUp(QPrinter &printer)
                                           QPageLayout::Point));
     }
     m_PaintRectMm = printer.pageRect(QPrinter::Millimeter);
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    m_PrintableCornerMm = QPointF(layout.minimumMargins().left(), layout.minimumMargins().top());
     return m_Accept;
 }
 

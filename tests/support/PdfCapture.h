@@ -30,8 +30,11 @@ public:
     int dialogs() const { return m_Dialogs; }
     int resolution() const { return m_Resolution; }
     QString pdfPath() const { return m_Dir.filePath(QStringLiteral("waybill.pdf")); }
-    // The printable area in millimetres, as the dialog left it.
+    // The page's area inside its margins in millimetres, as the dialog left it.
     QRectF paintRectMm() const { return m_PaintRectMm; }
+    // The corner of the area the printer can print on, inside the hardware
+    // margins its driver reports, in millimetres from the sheet's corner.
+    QPointF printableCornerMm() const { return m_PrintableCornerMm; }
 
 private:
     QTemporaryDir m_Dir;
@@ -40,6 +43,7 @@ private:
     Page m_Page;
     int m_Dialogs = 0;
     QRectF m_PaintRectMm;
+    QPointF m_PrintableCornerMm;
     PrintDialogHandler m_Previous;
     DefaultPrinterHandler m_PreviousDefault;
 
