@@ -6,7 +6,6 @@
 #include "PdfCapture.h"
 #include "PlainWaybillPrinter.h"
 #include "PreView.h"
-#include "PreviewPaging.h"
 #include "PrintDialogSeam.h"
 #include "TempDepot.h"
 #include "TestMain.h"
