@@ -6,6 +6,8 @@
 #include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "PreParent.h"
+#include "PreviewPaging.h"
+#include "PrintableArea.h"
 #include "TovixApp.h"
 
 #include <QPainter>
@@ -36,12 +38,14 @@ void printAllPages(QPrinter *printer, const PreviewRecord &record, const QString
     QPainter painter;
     if (printer)
         printer->setDocName(LeftGb18030Bytes(title, DocumentNameBytes));
-    if (!printer || !painter.begin(printer)) {
+    if (!printer || !BeginAtPrintableCorner(painter, *printer)) {
         printFailed(record, QStringLiteral("连接到打印机失败!"));
         return;
     }
-    for (int page = 1; page <= record.nPageCount; ++page) {
-        if (page > 1 && !printer->newPage()) {
+    const bool range = printer->printRange() == QPrinter::PageRange;
+    const PageSpan pages = PrintedPages(range ? printer->fromPage() : 0, printer->toPage(), record.nPageCount);
+    for (int page = pages.first; page <= pages.last; ++page) {
+        if (page > pages.first && !printer->newPage()) {
             printFailed(record, QStringLiteral("打印失败!"));
             printer->abort();
             painter.end();

@@ -1,7 +1,7 @@
 #include "PreView.h"
 
-#include "MessageSeam.h"
 #include "PageViewGeometry.h"
+#include "PaperChoice.h"
 #include "PrintDialogSeam.h"
 
 #include <QApplication>
@@ -117,13 +117,11 @@ void CPreView::wheelEvent(QWheelEvent *event)
 void CPreView::PrintReport()
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!SetUpDefaultPrinter(printer)) {
-        ShowMessage(this, QStringLiteral("打印机初始化失败!"), QStringLiteral("错误"), MessageIcon::Error);
+    // The report's pages are A4 portrait: on Letter paper its footer would be cut.
+    AskForPaper(printer, QPageSize::A4, QPageLayout::Portrait);
+    if (!RunPrintDialog(printer, this, QAbstractPrintDialog::PrintPageRange))
         return;
-    }
-    // Reports measure from the sheet's corner, as the preview shows them,
-    // whatever margins the printer keeps.
-    printer.setFullPage(true);
+    AskForPaper(printer, QPageSize::A4, QPageLayout::Portrait);
     if (m_DrawPage)
         m_DrawPage(&printer, recordFor(1));
 }

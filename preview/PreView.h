@@ -6,8 +6,9 @@
 
 // The page view of the print preview: one page of the report as a true-size
 // A4 sheet at the screen's resolution on a grey background, scrolled with
-// the scroll bars and the mouse wheel; it prints the whole report on the
-// default printer. The report draws every page itself, afresh on each paint.
+// the scroll bars and the mouse wheel; it prints the report on the printer
+// chosen in the print dialog. The report draws every page itself, afresh on
+// each paint.
 class CPreView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -18,7 +19,8 @@ public:
     // The page count and the current page come from the record.
     void SetReport(DrawPageProc proc, PreviewRecord record);
     void SetPage(int pageCount, int page);
-    // The whole report on the default printer, without a dialog.
+    // The report on A4 portrait paper, after the print dialog (printer,
+    // copies, pages); nothing when the dialog is cancelled.
     void PrintReport();
 
     int CurrentPage() const { return m_Page; }

@@ -22,6 +22,13 @@ int ClampPage(long long page, int pageCount)
     return int(std::clamp<long long>(page, 1, std::max(pageCount, 1)));
 }
 
+PageSpan PrintedPages(int from, int to, int pageCount)
+{
+    if (from < 1)
+        return {1, pageCount};
+    return {from, std::min(std::max(to, from), pageCount)};
+}
+
 PageButtons ButtonsForPage(int page, int pageCount)
 {
     const bool back = page > 1;

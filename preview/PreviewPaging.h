@@ -17,6 +17,18 @@ int RowsOnPage(int page, int rowCount);
 // A page number typed in any size brought into 1 … pageCount.
 int ClampPage(long long page, int pageCount);
 
+struct PageSpan {
+    int first = 1;
+    int last = 0; // before first when there is no page to print
+
+    bool operator==(const PageSpan &) const = default;
+};
+
+// The pages of pageCount to print for the range chosen in the print dialog,
+// from and to counted from 1; from 0 is every page. A range reaching past
+// the last page ends there.
+PageSpan PrintedPages(int from, int to, int pageCount);
+
 struct PageButtons {
     bool first = false;
     bool previous = false;

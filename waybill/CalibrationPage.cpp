@@ -97,11 +97,13 @@ void PrintCalibrationPage(const PrintSettings &settings, QWidget *parent)
     QPainter painter;
     if (!StartWaybillJob(painter, printer, CalibrationDocumentName))
         return;
-    painter.setTransform(FormTransform(settings, &printer));
+    painter.save();
+    painter.setTransform(FormTransform(settings, &printer), true);
     painter.setFont(WaybillPrintFont(&printer));
     DrawWaybill(painter, page.captions);
     drawCrosses(painter, page.captions, settings.FormDpi);
-    painter.setTransform(FormMillimetreTransform(settings, &printer));
+    painter.restore();
+    painter.setTransform(FormMillimetreTransform(settings, &printer), true);
     drawRulers(painter, page);
     painter.end();
 }

@@ -3,11 +3,11 @@
 #include "Code128.h"
 #include "DialogFont.h"
 #include "FormTransform.h"
+#include "PaperChoice.h"
 #include "TovixApp.h"
 #include "WaybillPrintJob.h"
 
 #include <QFontMetricsF>
-#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
@@ -83,14 +83,15 @@ void PrintPlainWaybill(const QList<WaybillRow> &rows, QWidget *parent)
 {
     const PlainWaybillPage page = PlainWaybillLayout(rows, TheApp().m_CorpName);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A5));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    // The layout is measured from the paper's edge, inside the margins every printer keeps.
-    printer.setFullPage(true);
+    AskForPaper(printer, QPageSize::A5, QPageLayout::Landscape);
     if (!ChooseWaybillPrinter(printer, ReadPrintSettings(), parent))
         return;
+    AskForPaper(printer, QPageSize::A5, QPageLayout::Landscape);
+    // The layout is measured from the paper's edge, inside the margins every printer keeps.
+    printer.setFullPage(true);
+    printer.setDocName(WaybillDocumentName);
     QPainter painter;
-    if (!StartWaybillJob(painter, printer))
+    if (!painter.begin(&printer))
         return;
     DrawPlainWaybill(painter, page);
     painter.end();

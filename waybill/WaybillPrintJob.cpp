@@ -3,6 +3,7 @@
 #include "ConfigFile.h"
 #include "MessageSeam.h"
 #include "PrintDialogSeam.h"
+#include "PrintableArea.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -40,5 +41,5 @@ void RememberChosenPrinter(const QString &printer, QWidget *parent)
 bool StartWaybillJob(QPainter &painter, QPrinter &printer, const QString &documentName)
 {
     printer.setDocName(documentName);
-    return painter.begin(&printer);
+    return BeginAtPrintableCorner(painter, printer);
 }

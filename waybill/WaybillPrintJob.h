@@ -22,5 +22,6 @@ bool ChooseWaybillPrinter(QPrinter &printer, const PrintSettings &settings, QWid
 // either way.
 void RememberChosenPrinter(const QString &printer, QWidget *parent);
 
-// Starts the one-page job on printer; false, silently, when it cannot start.
+// Starts the one-page job on printer, the painter's origin at the corner of
+// the printer's printable area; false, silently, when it cannot start.
 bool StartWaybillJob(QPainter &painter, QPrinter &printer, const QString &documentName = WaybillDocumentName);

@@ -37,7 +37,7 @@ void PrintWaybillForm(const QList<WaybillRow> &rows, QWidget *parent)
     QPainter painter;
     if (!StartWaybillJob(painter, printer))
         return;
-    painter.setTransform(FormTransform(settings, &printer));
+    painter.setTransform(FormTransform(settings, &printer), true);
     painter.setFont(WaybillPrintFont(&printer));
     DrawWaybill(painter, page);
     painter.end();

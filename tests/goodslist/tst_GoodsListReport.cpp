@@ -156,6 +156,8 @@ private Q_SLOTS:
     void printingFromPageTwoPrintsEveryRowOnce();
     void pageLayoutAtSixHundredDpi();
     void printerMarginsDoNotMoveThePage();
+    void printsThePagesChosenInTheDialog();
+    void printsOnA4PortraitWhateverThePrinterOffers();
     void tableLinesOnWholePixels();
     void screenPageIsAFramedSheet();
     void emptyCompanyNameLeavesTheTitleAlone();
@@ -192,7 +194,7 @@ void TestGoodsListReport::printingFromPageTwoPrintsEveryRowOnce()
     PrintGoodsList(&m_Owner, m_List);
 
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(capture.dialogs(), 0);
+    QCOMPARE(capture.dialogs(), 1);
     QCOMPARE(PdfTitle(capture.pdfPath()), QStringLiteral("顺达货运货物清单"));
     int pages = 0;
     const QList<PdfWord> words = readWords(capture.pdfPath(), &pages);
@@ -262,7 +264,7 @@ void TestGoodsListReport::printerMarginsDoNotMoveThePage()
     fill(*m_List, 1);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("margins.pdf"));
-    const DefaultPrinterHandler previous = SetDefaultPrinterHandler([&pdf](QPrinter &printer) {
+    const PrintDialogHandler previous = SetPrintDialogHandler([&pdf](QPrinter &printer, QWidget *) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
@@ -273,10 +275,63 @@ void TestGoodsListReport::printerMarginsDoNotMoveThePage()
     CPreView view;
     view.SetReport(DrawGoodsListReport, printRecord(&m_Owner, m_List, 1));
     view.PrintReport();
-    SetDefaultPrinterHandler(previous);
+    SetPrintDialogHandler(previous);
     int pages = 0;
     const QList<PdfWord> words = readWords(pdf, &pages);
     QCOMPARE(pages, 1);
+    const QRectF maker = wordNamed(words, QStringLiteral("制单：")).box;
+    QVERIFY2(qAbs(maker.left() - 118) < 10, qPrintable(QString::number(maker.left())));
+    QVERIFY(qAbs(maker.center().y() - MmToPixels(285, Dpi)) < 20);
+}
+
+// Pages 2 to 5 of a three-page report: the second and the third page, each
+// with its own rows and page text.
+void TestGoodsListReport::printsThePagesChosenInTheDialog()
+{
+    fill(*m_List, 65);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
+    const PrintDialogHandler previous = SetPrintDialogHandler([&pdf](QPrinter &printer, QWidget *) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setResolution(Dpi);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 5);
+        return true;
+    });
+    MessageRecorder messages;
+    CPreView view;
+    view.SetReport(DrawGoodsListReport, printRecord(&m_Owner, m_List, 3));
+    view.PrintReport();
+    SetPrintDialogHandler(previous);
+    QCOMPARE(messages.count(), 0);
+    int pages = 0;
+    const QList<PdfWord> words = readWords(pdf, &pages);
+    QCOMPARE(pages, 2);
+    QVERIFY2(pageText(words, 1).contains(QStringLiteral("客户31 ")), qPrintable(pageText(words, 1)));
+    QVERIFY(pageText(words, 1).contains(QStringLiteral("第 2 页/共 3 页")));
+    QVERIFY2(pageText(words, 2).contains(QStringLiteral("客户65 ")), qPrintable(pageText(words, 2)));
+    QVERIFY(pageText(words, 2).contains(QStringLiteral("第 3 页/共 3 页")));
+    QVERIFY(!pageText(words, 1).contains(QStringLiteral("客户30 ")));
+}
+
+// The dialog hands back the printer's own Letter paper with its 10-point
+// margins: the report still goes out on A4 portrait, from the sheet's corner
+// of a printer without hardware margins, its footer on the page.
+void TestGoodsListReport::printsOnA4PortraitWhateverThePrinterOffers()
+{
+    fill(*m_List, 1);
+    PdfPrintCapture capture(Dpi, true, PdfPrintCapture::Page::PrinterPaper);
+    MessageRecorder messages;
+    CPreView view;
+    view.SetReport(DrawGoodsListReport, printRecord(&m_Owner, m_List, 1));
+    view.PrintReport();
+    QCOMPARE(messages.count(), 0);
+    const QSizeF size = PdfPageSizeMm(capture.pdfPath());
+    QVERIFY2(qAbs(size.width() - 210) < 0.5 && qAbs(size.height() - 297) < 0.5,
+             qPrintable(QStringLiteral("%1 × %2 mm").arg(size.width()).arg(size.height())));
+    int pages = 0;
+    const QList<PdfWord> words = readWords(capture.pdfPath(), &pages);
     const QRectF maker = wordNamed(words, QStringLiteral("制单：")).box;
     QVERIFY2(qAbs(maker.left() - 118) < 10, qPrintable(QString::number(maker.left())));
     QVERIFY(qAbs(maker.center().y() - MmToPixels(285, Dpi)) < 20);

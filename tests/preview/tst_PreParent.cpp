@@ -2,6 +2,7 @@
 #include "ControlOf.h"
 #include "PreGoto.h"
 #include "ModalDialog.h"
+#include "PdfCapture.h"
 #include "PreGotoForm.h"
 #include "PreParent.h"
 #include "PreParentForm.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void closesOnlyThroughCloseButtonOrBox();
     void pageViewFillsTheWindowBelowTheToolbar();
     void wheelScrollsOnlyOverThePage();
+    void printButtonAsksForThePrinter();
 
 private:
     std::unique_ptr<CPreParent> open(int rows);
@@ -240,6 +243,30 @@ void TestPreParent::wheelScrollsOnlyOverThePage()
     QCOMPARE(vertical->value(), 0);
     TurnWheel(preview->findChild<CPreView *>()->viewport(), -120);
     QCOMPARE(vertical->value(), 45);
+}
+
+// The printer button opens the platform's print dialog; cancelled, nothing
+// is printed, confirmed, the whole report goes to the printer chosen.
+void TestPreParent::printButtonAsksForThePrinter()
+{
+    auto preview = open(40);
+    const auto printed = [] {
+        return std::count_if(drawn.begin(), drawn.end(), [](const PreviewRecord &record) { return record.bPrint == 1; });
+    };
+    int dialogs = 0;
+    WhenModalShows<QPrintDialog>([&dialogs](QPrintDialog *dialog) {
+        ++dialogs;
+        dialog->reject();
+    });
+    button(preview.get(), PrintReport)->trigger();
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(printed(), 0);
+
+    PdfPrintCapture capture(300);
+    button(preview.get(), PrintReport)->trigger();
+    QCOMPARE(capture.dialogs(), 1);
+    QCOMPARE(printed(), 1);
+    QCOMPARE(drawn.last().nPageCount, 2);
 }
 
 TOVIX_TEST_MAIN(TestPreParent)

@@ -1,12 +1,13 @@
 #include "ControlInput.h"
 #include "MessageRecorder.h"
+#include "ModalDialog.h"
 #include "PdfCapture.h"
 #include "PreView.h"
 #include "TestMain.h"
 
 #include <QApplication>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QPrintDialog>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -55,9 +56,9 @@ private Q_SLOTS:
     void wheelScrollsByLinesPerNotch_data();
     void wheelScrollsByLinesPerNotch();
     void resizeShowsTheTopLeftAgain();
-    void printsEveryPageOnTheDefaultPrinter();
-    void withoutDefaultPrinterSaysSo();
-    void systemWithoutDefaultPrinterSaysSo();
+    void printsEveryPageOnThePrinterChosen();
+    void cancelledDialogPrintsNothing();
+    void opensThePlatformPrintDialog();
 
 private:
     std::unique_ptr<CPreView> m_View;
@@ -162,7 +163,7 @@ void TestPreView::resizeShowsTheTopLeftAgain()
     QCOMPARE(m_View->viewport()->grab().toImage().pixelColor(48, 48), Sheet);
 }
 
-void TestPreView::printsEveryPageOnTheDefaultPrinter()
+void TestPreView::printsEveryPageOnThePrinterChosen()
 {
     PdfPrintCapture capture(600);
     MessageRecorder messages;
@@ -170,7 +171,7 @@ void TestPreView::printsEveryPageOnTheDefaultPrinter()
     drawCalls.clear();
     m_View->PrintReport();
     QCOMPARE(messages.count(), 0);
-    QCOMPARE(capture.dialogs(), 0);
+    QCOMPARE(capture.dialogs(), 1);
     QCOMPARE(drawCalls.size(), 1);
     QVERIFY(drawCalls.first().printer);
     QCOMPARE(drawCalls.first().dpi, 600);
@@ -178,27 +179,31 @@ void TestPreView::printsEveryPageOnTheDefaultPrinter()
     QCOMPARE(drawCalls.first().record.nPageCount, 3);
 }
 
-void TestPreView::withoutDefaultPrinterSaysSo()
+void TestPreView::cancelledDialogPrintsNothing()
 {
-    PdfPrintCapture noPrinter(600, false);
+    PdfPrintCapture cancelled(600, false);
     MessageRecorder messages;
     drawCalls.clear();
     m_View->PrintReport();
-    QCOMPARE(messages.texts(), QStringList{QStringLiteral("打印机初始化失败!")});
-    QCOMPARE(messages.last().title, QStringLiteral("错误"));
-    QCOMPARE(messages.last().icon, MessageIcon::Error);
-    QCOMPARE(messages.last().owner, m_View.get());
+    QCOMPARE(cancelled.dialogs(), 1);
+    QCOMPARE(messages.count(), 0);
     QVERIFY(drawCalls.isEmpty());
 }
 
-void TestPreView::systemWithoutDefaultPrinterSaysSo()
+// The platform's own print dialog, whether or not the system has a printer.
+void TestPreView::opensThePlatformPrintDialog()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        QSKIP("this system has a default printer");
     MessageRecorder messages;
     drawCalls.clear();
+    int dialogs = 0;
+    WhenModalShows<QPrintDialog>([&dialogs](QPrintDialog *dialog) {
+        ++dialogs;
+        QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+        dialog->reject();
+    });
     m_View->PrintReport();
-    QCOMPARE(messages.texts(), QStringList{QStringLiteral("打印机初始化失败!")});
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(messages.count(), 0);
     QVERIFY(drawCalls.isEmpty());
 }
 

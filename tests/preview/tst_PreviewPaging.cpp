@@ -12,6 +12,8 @@ class TestPreviewPaging : public QObject
 private Q_SLOTS:
     void pagesOfRows_data();
     void pagesOfRows();
+    void printedPagesOfTheChosenRange_data();
+    void printedPagesOfTheChosenRange();
     void buttonsFollowThePage_data();
     void buttonsFollowThePage();
     void typedPageNumbers_data();
@@ -49,6 +51,31 @@ void TestPreviewPaging::pagesOfRows()
         QCOMPARE(FirstRowOfPage(pages), 30 * (pages - 1));
         QCOMPARE(RowsOnPage(pages + 1, rows), 0);
     }
+}
+
+void TestPreviewPaging::printedPagesOfTheChosenRange_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+
+    QTest::newRow("every page") << 0 << 0 << 3 << 1 << 3;
+    QTest::newRow("one page") << 2 << 2 << 3 << 2 << 2;
+    QTest::newRow("past the last page") << 2 << 9 << 3 << 2 << 3;
+    QTest::newRow("starting after the last page") << 4 << 6 << 3 << 4 << 3;
+    QTest::newRow("ending before it starts") << 3 << 1 << 3 << 3 << 3;
+}
+
+void TestPreviewPaging::printedPagesOfTheChosenRange()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, pageCount);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QCOMPARE(PrintedPages(from, to, pageCount), (PageSpan{first, last}));
 }
 
 void TestPreviewPaging::buttonsFollowThePage_data()

@@ -36,8 +36,14 @@ bool PdfPrintCapture::setUp(QPrinter &printer)
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setFullPage(true);
         printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    } else if (m_Page == Page::PrinterPaper) {
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                          QPageLayout::Point));
     }
     m_PaintRectMm = printer.pageRect(QPrinter::Millimeter);
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    m_PrintableCornerMm = QPointF(layout.minimumMargins().left(), layout.minimumMargins().top());
     return m_Accept;
 }
 
@@ -125,6 +131,21 @@ QString DescribeWords(const QList<PdfWord> &words)
     for (const PdfWord &word : words)
         parts << QStringLiteral("%1@(%2,%3)").arg(word.text).arg(word.box.left(), 0, 'f', 1).arg(word.box.top(), 0, 'f', 1);
     return parts.join(QLatin1Char(' '));
+}
+
+QSizeF PdfPageSizeMm(const QString &path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(30000))
+        return {};
+    static const QRegularExpression size(QStringLiteral("^Page size:\\s+([0-9.]+) x ([0-9.]+) pts"),
+                                         QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = size.match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return {};
+    constexpr double MmPerPoint = 25.4 / 72;
+    return QSizeF(match.captured(1).toDouble() * MmPerPoint, match.captured(2).toDouble() * MmPerPoint);
 }
 
 QString PdfTitle(const QString &path)

@@ -26,7 +26,7 @@ WaybillRow sampleRow()
 
 struct Printout {
     QList<PdfWord> words; // tenths of a millimetre from the page's corner
-    QPointF origin;       // the printable area's corner, likewise
+    QPointF origin;       // the corner of the printer's printable area, likewise
 };
 
 // Prints through the program's own printer set-up, the dialog answered by
@@ -41,7 +41,7 @@ void print(int dpi, const std::function<void()> &job, Printout *out)
     out->words = ReadPdfWords(capture.pdfPath(), TenthsOfMillimetre, &pages, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(pages, 1);
-    out->origin = capture.paintRectMm().topLeft() * 10;
+    out->origin = capture.printableCornerMm() * 10;
 }
 
 void printForm(int dpi, Printout *out)

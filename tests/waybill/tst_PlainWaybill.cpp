@@ -78,6 +78,7 @@ private Q_SLOTS:
     void barcodeReadsAsTheNumber_data();
     void barcodeReadsAsTheNumber();
     void plainSaveStoresLikeTheFormSave();
+    void asksForA5LandscapeWhateverThePrinterOffers();
 };
 
 void TestPlainWaybill::init()
@@ -193,6 +194,29 @@ void TestPlainWaybill::plainSaveStoresLikeTheFormSave()
     QVERIFY2(texts.contains(QStringLiteral("货物托运单")), qPrintable(texts.join(QLatin1Char(' '))));
     QVERIFY(texts.contains(QStringLiteral("五金配件")) && texts.contains(QStringLiteral("日用百货")));
     QCOMPARE(PdfTitle(capture.pdfPath()), QStringLiteral("票据打印"));
+}
+
+// The dialog hands back the printer's own Letter paper; the job still goes
+// out on A5 landscape, measured from the paper's corner.
+void TestPlainWaybill::asksForA5LandscapeWhateverThePrinterOffers()
+{
+    MessageRecorder messages;
+    PdfPrintCapture capture(600, true, PdfPrintCapture::Page::PrinterPaper);
+    QList<PdfWord> words;
+    printPlain({sampleRow()}, capture, &words);
+    QVERIFY(!QTest::currentTestFailed());
+    const QSizeF size = PdfPageSizeMm(capture.pdfPath());
+    QVERIFY2(qAbs(size.width() - 210) < 0.5 && qAbs(size.height() - 148) < 0.5,
+             qPrintable(QStringLiteral("%1 × %2 mm").arg(size.width()).arg(size.height())));
+    // The remark lands in its own box, as the layout measures it from the paper's corner.
+    const QString remark = QStringLiteral("小心轻放");
+    const auto printed = std::find_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == remark; });
+    QVERIFY(printed != words.end());
+    bool inItsBox = false;
+    for (const PlainText &text : PlainWaybillLayout({sampleRow()}, TheApp().m_CorpName).values)
+        inItsBox = inItsBox || (text.text == remark && inTenths(text.box).contains(printed->box.center()));
+    QVERIFY2(inItsBox, qPrintable(DescribeWords(words)));
+    QCOMPARE(messages.count(), 0);
 }
 
 TOVIX_TEST_MAIN(TestPlainWaybill)

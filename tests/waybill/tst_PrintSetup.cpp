@@ -130,7 +130,7 @@ void TestPrintSetup::calibrationPagePrintsTheTypedSettingsUnsaved()
                                           [](const PdfWord &w) { return w.text == QStringLiteral("发往"); });
     QVERIFY(destination != words.end());
     // 50 form units at 180 dpi, 7.1 mm, and the typed 10 mm.
-    const double expected = capture.paintRectMm().left() * 10 + 50 * 254.0 / 180 + 100;
+    const double expected = capture.printableCornerMm().x() * 10 + 50 * 254.0 / 180 + 100;
     QVERIFY2(qAbs(destination->box.left() - expected) <= 3, qPrintable(QString::number(destination->box.left())));
     QCOMPARE(fileBytes(depot.filePath(QStringLiteral("Config.dat"))), before);
 }
