@@ -23,6 +23,17 @@ void SelectFirstEntry(QComboBox *box)
         box->setCurrentIndex(0);
 }
 
+bool FillLookupBox(QComboBox *box, const ValuesLoader &load)
+{
+    box->clear();
+    QStringList values;
+    if (!load(&values))
+        return false;
+    InsertAtTop(box, values);
+    SelectFirstEntry(box);
+    return true;
+}
+
 void SelectEntryOrFirst(QComboBox *box, const QString &text)
 {
     const int index = box->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 
 // Drop-down boxes filled from one-column queries. Each value goes in at the
@@ -12,6 +14,14 @@ void InsertAtTop(QComboBox *box, const QStringList &values);
 
 // Selects entry 0, showing its text, when the box has entries.
 void SelectFirstEntry(QComboBox *box);
+
+// Gives the values of a list, or false when they could not be read (the user
+// has been told why).
+using ValuesLoader = std::function<bool(QStringList *values)>;
+
+// Empties the box, then lists the loaded values at the top and selects the
+// first; a list that could not be loaded leaves the box empty.
+bool FillLookupBox(QComboBox *box, const ValuesLoader &load);
 
 // Selects the entry of that text; a box without one selects entry 0.
 void SelectEntryOrFirst(QComboBox *box, const QString &text);

@@ -23,6 +23,11 @@ bool LoadLookupList(AdoConn &conn, const LookupList &list, QStringList *values)
     return QueryColumn(conn, sql, columnOf(list), values);
 }
 
+std::function<bool(QStringList *)> LookupListLoader(AdoConn &conn, const LookupList &list)
+{
+    return [&conn, list](QStringList *values) { return LoadLookupList(conn, list, values); };
+}
+
 Insertion AddLookupValue(AdoConn &conn, const LookupList &list, const QString &value)
 {
     const QString table = tableOf(list);

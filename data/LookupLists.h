@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class AdoConn;
 enum class Insertion;
 enum class RowChange;
@@ -22,6 +24,10 @@ inline constexpr LookupList PickupStates{"TX_Take", "ISTAKE"};
 // Every value of the list in the order the database gives them
 // ("SELECT FWDD FROM TX_Site" and the like).
 bool LoadLookupList(AdoConn &conn, const LookupList &list, QStringList *values);
+
+// LoadLookupList for that list, to hand to a box that fills itself; it reads
+// through conn, which must outlive it.
+std::function<bool(QStringList *)> LookupListLoader(AdoConn &conn, const LookupList &list);
 
 // Adds the value exactly as given, empty text included, unless the list
 // holds it already ("SELECT * FROM TX_Site where FWDD='%s'", then

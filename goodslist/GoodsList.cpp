@@ -33,12 +33,7 @@ CGoodsList::~CGoodsList() = default;
 
 void CGoodsList::OnInitDialog()
 {
-    m_Form.destination->clear();
-    QStringList destinations;
-    if (!LoadLookupList(m_Conn, Destinations, &destinations))
-        return;
-    InsertAtTop(m_Form.destination, destinations);
-    SelectFirstEntry(m_Form.destination);
+    FillLookupBox(m_Form.destination, LookupListLoader(m_Conn, Destinations));
 }
 
 void CGoodsList::OnQuery()

@@ -48,22 +48,11 @@ void CTakeGoods::OnInitDialog()
 {
     // When the database cannot be reached the clerk is told once, not once
     // for each list.
-    if (!loadChoiceList(m_Form.destination, Destinations) || !loadChoiceList(m_Form.stateFilter, PickupStates))
+    if (!FillLookupBox(m_Form.destination, LookupListLoader(m_Conn, Destinations)) || !FillLookupBox(m_Form.stateFilter, LookupListLoader(m_Conn, PickupStates)))
         return;
     // A new waybill waits in the first pickup state, so the list opens on those.
     SelectEntryOrFirst(m_Form.stateFilter, QString::fromUtf8(FirstPickupState));
-    loadChoiceList(m_Form.statePicker, PickupStates);
-}
-
-bool CTakeGoods::loadChoiceList(QComboBox *box, const LookupList &list)
-{
-    box->clear();
-    QStringList values;
-    if (!LoadLookupList(m_Conn, list, &values))
-        return false;
-    InsertAtTop(box, values);
-    SelectFirstEntry(box);
-    return true;
+    FillLookupBox(m_Form.statePicker, LookupListLoader(m_Conn, PickupStates));
 }
 
 void CTakeGoods::connectControls()

@@ -47,7 +47,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool loadChoiceList(QComboBox *box, const LookupList &list);
     void connectControls();
     PickupFilter currentFilter() const;
     void showRows(const QList<QStringList> &rows);

@@ -24,13 +24,8 @@ CLookupListDialog::CLookupListDialog(const LookupListKind &kind, QWidget *parent
 
 void CLookupListDialog::LoadValues()
 {
-    m_Form.valueBox->clear();
     m_Form.valueBox->setEditText(QString());
-    QStringList values;
-    if (!LoadLookupList(m_Conn, m_Kind.list, &values))
-        return;
-    InsertAtTop(m_Form.valueBox, values);
-    SelectFirstEntry(m_Form.valueBox);
+    FillLookupBox(m_Form.valueBox, LookupListLoader(m_Conn, m_Kind.list));
 }
 
 void CLookupListDialog::OnAdd()

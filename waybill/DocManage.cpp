@@ -51,13 +51,7 @@ CDocManage::~CDocManage() = default;
 
 void CDocManage::OnInitDialog()
 {
-    QComboBox *box = m_Form.destination;
-    box->clear();
-    QStringList destinations;
-    if (LoadLookupList(m_Conn, Destinations, &destinations)) {
-        InsertAtTop(box, destinations);
-        SelectFirstEntry(box);
-    }
+    FillLookupBox(m_Form.destination, LookupListLoader(m_Conn, Destinations));
     setGroupLocked(true);
     showWaybill(0, {});
 }

@@ -80,10 +80,10 @@ void CDocPrint::OnInitDialog()
 {
     // When the database cannot be reached the clerk is told once, not once
     // for each list.
-    const bool reached = loadChoiceList(m_Form.destination, Destinations);
+    const bool reached = FillLookupBox(m_Form.destination, LookupListLoader(m_Conn, Destinations));
     GenerateNumber();
-    if (reached && loadChoiceList(m_Form.goodsName, GoodsNames))
-        loadChoiceList(m_Form.payMethod, PayMethods);
+    if (reached && FillLookupBox(m_Form.goodsName, LookupListLoader(m_Conn, GoodsNames)))
+        FillLookupBox(m_Form.payMethod, LookupListLoader(m_Conn, PayMethods));
     m_Form.singleRecord->setChecked(true);
     m_Form.manualNumber->setChecked(false);
     m_Form.destination->setFocus();
@@ -161,17 +161,6 @@ void CDocPrint::onFocusOut(QObject *watched)
         if (watched == amount)
             amount->setText(FormatAmount(amount->text()));
     }
-}
-
-bool CDocPrint::loadChoiceList(QComboBox *box, const LookupList &list)
-{
-    box->clear();
-    QStringList values;
-    if (!LoadLookupList(m_Conn, list, &values))
-        return false;
-    InsertAtTop(box, values);
-    SelectFirstEntry(box);
-    return true;
 }
 
 void CDocPrint::lookUpCustomers(QComboBox *nameBox)

@@ -54,7 +54,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    bool loadChoiceList(QComboBox *box, const LookupList &list);
     void lookUpCustomers(QComboBox *nameBox);
     void fillTelephone(QComboBox *phoneBox, QComboBox *nameBox, bool skipEmptyName);
     void connectControls();
