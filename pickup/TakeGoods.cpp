@@ -12,12 +12,12 @@
 #include "PickupQuery.h"
 #include "PickupStore.h"
 #include "PickupTotals.h"
+#include "RewriteOnLeave.h"
 #include "Schema.h"
 #include "WindowSetup.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,16 +68,7 @@ void CTakeGoods::connectControls()
     connect(m_Form.statePicker, &QComboBox::textActivated, m_Form.state, &QLineEdit::setText);
     connect(m_Form.statePicker->lineEdit(), &QLineEdit::textEdited, m_Form.state, &QLineEdit::setText);
     for (const NamedField &amount : m_Form.AmountFields())
-        amount.field->installEventFilter(this);
-}
-
-bool CTakeGoods::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        if (auto *amount = qobject_cast<QLineEdit *>(watched))
-            amount->setText(FormatAmount(amount->text()));
-    }
-    return QDialog::eventFilter(watched, event);
+        new RewriteOnLeave(amount.field, FormatAmount);
 }
 
 PickupFilter CTakeGoods::currentFilter() const

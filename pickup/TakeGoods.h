@@ -43,9 +43,6 @@ public Q_SLOTS:
     // Closing with unconfirmed changes to the edit group asks first.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void connectControls();
     PickupFilter currentFilter() const;

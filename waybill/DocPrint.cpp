@@ -8,6 +8,7 @@
 #include "LookupLists.h"
 #include "MessageSeam.h"
 #include "PlainWaybillPrinter.h"
+#include "RewriteOnLeave.h"
 #include "SqlText.h"
 #include "TovixApp.h"
 #include "WaybillEntryList.h"
@@ -121,10 +122,10 @@ void CDocPrint::buildListMenu()
 
 void CDocPrint::watchFocus()
 {
-    const QList<QWidget *> watched{m_Form.receiver, m_Form.receiverPhone, m_Form.sender, m_Form.senderPhone,
-                                   m_Form.freight,  m_Form.insured,       m_Form.goodsAmount};
-    for (QWidget *control : watched)
+    for (QWidget *control : {m_Form.receiver, m_Form.receiverPhone, m_Form.sender, m_Form.senderPhone})
         control->installEventFilter(this);
+    for (QLineEdit *amount : {m_Form.freight, m_Form.insured, m_Form.goodsAmount})
+        new RewriteOnLeave(amount, FormatAmount);
 }
 
 bool CDocPrint::eventFilter(QObject *watched, QEvent *event)
@@ -156,10 +157,6 @@ void CDocPrint::onFocusOut(QObject *watched)
     for (QComboBox *box : {m_Form.receiver, m_Form.receiverPhone, m_Form.sender, m_Form.senderPhone}) {
         if (watched == box)
             EmptyListKeepingText(box);
-    }
-    for (QLineEdit *amount : {m_Form.freight, m_Form.insured, m_Form.goodsAmount}) {
-        if (watched == amount)
-            amount->setText(FormatAmount(amount->text()));
     }
 }
 
