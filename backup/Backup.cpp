@@ -38,10 +38,8 @@ QString withReason(const QString &text, const QString &reason)
 CBackup::CBackup(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(false))
 {
-    setWindowTitle(QStringLiteral("数据备份"));
     m_Form.Build(this);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, QStringLiteral("数据备份"), parent);
     connect(m_Form.serverButton, &QPushButton::clicked, this, &CBackup::OnServerBackup);
     connect(m_Form.fileButton, &QPushButton::clicked, this, &CBackup::OnFileBackup);
     OnInitDialog();

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QItemSelectionModel>
 #include <QScreen>
 #include <QWidget>
@@ -19,6 +20,13 @@ void CentreOnScreen(QWidget *window, QWidget *parent)
 {
     if (QScreen *screen = parent ? parent->screen() : QApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void SetUpDialog(QDialog *dialog, const QString &title, QWidget *parent)
+{
+    dialog->setWindowTitle(title);
+    dialog->setFixedSize(dialog->size());
+    CentreOnScreen(dialog, parent);
 }
 
 void SetTabOrder(const QList<QWidget *> &order)

@@ -4,6 +4,8 @@
 #include <Qt>
 
 class QAbstractItemView;
+class QDialog;
+class QString;
 class QWidget;
 
 // Chores every window does the same way.
@@ -14,6 +16,10 @@ Qt::WindowFlags DialogWindowFlags(bool withMinimizeButton);
 
 // Puts the window in the middle of its parent's screen (or the primary one).
 void CentreOnScreen(QWidget *window, QWidget *parent);
+
+// Finishes a window whose form is built: gives it its title, keeps it at the
+// size the form gave it and centres it on its parent's screen.
+void SetUpDialog(QDialog *dialog, const QString &title, QWidget *parent);
 
 // Tab moves through the controls in the order given.
 void SetTabOrder(const QList<QWidget *> &order);

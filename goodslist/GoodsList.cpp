@@ -19,10 +19,8 @@
 CGoodsList::CGoodsList(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(true))
 {
-    setWindowTitle(QStringLiteral("货物清单"));
     m_Form.Build(this);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, QStringLiteral("货物清单"), parent);
     connect(m_Form.queryButton, &QPushButton::clicked, this, &CGoodsList::OnQuery);
     connect(m_Form.exportButton, &QPushButton::clicked, this, &CGoodsList::OnExport);
     connect(m_Form.printButton, &QPushButton::clicked, this, [this] { PrintGoodsList(this, m_Form.list); });

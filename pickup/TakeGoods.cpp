@@ -34,10 +34,8 @@ const QString NothingWritten = QStringLiteral("没有修改任何数据：这张
 CTakeGoods::CTakeGoods(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(true))
 {
-    setWindowTitle(QStringLiteral("提货管理"));
     m_Form.Build(this);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, QStringLiteral("提货管理"), parent);
     connectControls();
     OnInitDialog();
 }

@@ -12,10 +12,8 @@
 CAdmin::CAdmin(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(false))
 {
-    setWindowTitle(QStringLiteral("用户管理"));
     m_Form.Build(this);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, QStringLiteral("用户管理"), parent);
     connect(m_Form.list, &ReportList::RowClicked, this, &CAdmin::OnRowClicked);
     connect(m_Form.addButton, &QPushButton::clicked, this, &CAdmin::OnAdd);
     connect(m_Form.changeButton, &QPushButton::clicked, this, &CAdmin::OnChange);

@@ -14,10 +14,8 @@
 CClient::CClient(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(false))
 {
-    setWindowTitle(QStringLiteral("客户资料"));
     m_Form.Build(this);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, QStringLiteral("客户资料"), parent);
     connectControls();
 }
 

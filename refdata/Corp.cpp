@@ -11,10 +11,8 @@
 CCorp::CCorp(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(false))
 {
-    setWindowTitle(QStringLiteral("公司资料"));
     m_Form.Build(this);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, QStringLiteral("公司资料"), parent);
     connect(m_Form.saveButton, &QPushButton::clicked, this, &CCorp::OnSave);
     connect(m_Form.closeButton, &QPushButton::clicked, this, &CCorp::reject);
     LoadCompany();

@@ -12,10 +12,8 @@ CLookupListDialog::CLookupListDialog(const LookupListKind &kind, QWidget *parent
     : QDialog(parent, DialogWindowFlags(false))
     , m_Kind(kind)
 {
-    setWindowTitle(kind.Noun());
     m_Form.Build(this, kind);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, kind.Noun(), parent);
     connect(m_Form.addButton, &QPushButton::clicked, this, &CLookupListDialog::OnAdd);
     connect(m_Form.deleteButton, &QPushButton::clicked, this, &CLookupListDialog::OnDelete);
     LoadValues();

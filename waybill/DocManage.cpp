@@ -36,10 +36,8 @@ void warn(QWidget *owner, const QString &text)
 CDocManage::CDocManage(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(true))
 {
-    setWindowTitle(QStringLiteral("单据维护"));
     m_Form.Build(this);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, QStringLiteral("单据维护"), parent);
     connectControls();
     // Enter presses the button that has the focus and moves on from anywhere else.
     new EnterMovesFocus(this, {m_Form.queryButton, m_Form.deleteButton, m_Form.editButton, m_Form.confirmButton,

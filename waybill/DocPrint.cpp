@@ -64,10 +64,8 @@ bool entersTheField(const QFocusEvent *event)
 CDocPrint::CDocPrint(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(true))
 {
-    setWindowTitle(QStringLiteral("销售开票"));
     m_Form.Build(this);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, QStringLiteral("销售开票"), parent);
     buildListMenu();
     connectControls();
     watchFocus();

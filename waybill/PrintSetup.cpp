@@ -20,10 +20,8 @@ const QString DefaultPrinter = QStringLiteral("（系统默认打印机）");
 CPrintSetup::CPrintSetup(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(false))
 {
-    setWindowTitle(QStringLiteral("套打设置"));
     m_Form.Build(this);
-    setFixedSize(size());
-    CentreOnScreen(this, parent);
+    SetUpDialog(this, QStringLiteral("套打设置"), parent);
     connect(m_Form.saveButton, &QPushButton::clicked, this, &CPrintSetup::OnSave);
     connect(m_Form.cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_Form.calibrateButton, &QPushButton::clicked, this, &CPrintSetup::OnCalibrate);
