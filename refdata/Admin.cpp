@@ -48,17 +48,11 @@ void CAdmin::OnAdd()
     const AccountEntry entry = formEntry();
     if (!checkFields(entry))
         return;
-    switch (AddAccount(m_Conn, entry)) {
-    case Insertion::Done:
-        TellAdded(this);
-        clearFields();
-        break;
-    case Insertion::Duplicate:
-        TellCheck(this, QStringLiteral("不能添加相同的用户..."));
-        break;
-    case Insertion::Failed:
+    const Insertion added = AddAccount(m_Conn, entry);
+    if (!TellAddition(this, added, QStringLiteral("不能添加相同的用户...")))
         return;
-    }
+    if (added == Insertion::Done)
+        clearFields();
     LoadAccounts();
 }
 

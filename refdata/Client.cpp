@@ -62,17 +62,11 @@ void CClient::OnAdd()
     const ClientEntry client = formEntry();
     if (!checkFields(client))
         return;
-    switch (AddClient(m_Conn, client)) {
-    case Insertion::Done:
-        TellAdded(this);
-        clearFields();
-        break;
-    case Insertion::Duplicate:
-        TellCheck(this, QStringLiteral("不能添加相同电话的客户..."));
-        break;
-    case Insertion::Failed:
+    const Insertion added = AddClient(m_Conn, client);
+    if (!TellAddition(this, added, QStringLiteral("不能添加相同电话的客户...")))
         return;
-    }
+    if (added == Insertion::Done)
+        clearFields();
     OnSearch();
 }
 

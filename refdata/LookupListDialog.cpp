@@ -33,17 +33,9 @@ void CLookupListDialog::OnAdd()
         TellCheck(this, m_Kind.Noun() + QStringLiteral("不能为空..."));
         return;
     }
-    switch (AddLookupValue(m_Conn, m_Kind.list, value)) {
-    case Insertion::Done:
-        TellAdded(this);
-        break;
-    case Insertion::Duplicate:
-        TellNotice(this, QStringLiteral("不能重复添加数据!"));
-        break;
-    case Insertion::Failed:
-        return;
-    }
-    LoadValues();
+    const Insertion added = AddLookupValue(m_Conn, m_Kind.list, value);
+    if (TellAddition(this, added, QStringLiteral("不能重复添加数据!"), DuplicateTold::AsNotice))
+        LoadValues();
 }
 
 void CLookupListDialog::OnDelete()

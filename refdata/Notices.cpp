@@ -4,6 +4,11 @@
 
 namespace {
 
+void tellAdded(QWidget *owner)
+{
+    TellNotice(owner, QStringLiteral("数据添加成功!"));
+}
+
 bool tellOutcome(QWidget *owner, RowChange change, const QString &done, const QString &nothingDone)
 {
     switch (change) {
@@ -36,14 +41,24 @@ void TellNotice(QWidget *owner, const QString &text)
     ShowMessage(owner, text, NoticeTitle(), MessageIcon::NoIcon);
 }
 
-void TellAdded(QWidget *owner)
-{
-    TellNotice(owner, QStringLiteral("数据添加成功!"));
-}
-
 void TellCheck(QWidget *owner, const QString &text, MessageIcon icon)
 {
     ShowMessage(owner, text, CheckTitle(), icon);
+}
+
+bool TellAddition(QWidget *owner, Insertion outcome, const QString &duplicateText, DuplicateTold told)
+{
+    switch (outcome) {
+    case Insertion::Done: tellAdded(owner); return true;
+    case Insertion::Duplicate:
+        if (told == DuplicateTold::AsNotice)
+            TellNotice(owner, duplicateText);
+        else
+            TellCheck(owner, duplicateText);
+        return true;
+    case Insertion::Failed: return false;
+    }
+    return false;
 }
 
 bool TellChanged(QWidget *owner, RowChange change)

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+enum class Insertion;
 enum class RowChange;
 
 // The messages the reference-data windows share. The outcome of an action
@@ -16,10 +17,18 @@ QString CheckTitle();
 
 // An outcome without an icon: "数据添加成功!", "不能重复添加数据!".
 void TellNotice(QWidget *owner, const QString &text);
-void TellAdded(QWidget *owner);
 
 // A check that stops an action, with the information icon unless told.
 void TellCheck(QWidget *owner, const QString &text, MessageIcon icon = MessageIcon::Information);
+
+// How a duplicate that an add refused is told: as a check or as an outcome.
+enum class DuplicateTold { AsCheck, AsNotice };
+
+// How an add went: its success message, or the duplicate's text. A failure
+// has been reported already. Returns false when the add failed, so the list
+// is shown again only when the database answered.
+bool TellAddition(QWidget *owner, Insertion outcome, const QString &duplicateText,
+                  DuplicateTold told = DuplicateTold::AsCheck);
 
 // How an update or a delete went: its success message, or that it matched
 // no row and nothing was changed. A failure has been reported already.
