@@ -3,6 +3,7 @@
 #include "ConfigFile.h"
 #include "DepotSetup.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "Schema.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ void tellNewDepot(const QString &folder)
                                "登录后请尽快修改这个密码。")
                     .arg(QDir::toNativeSeparators(folder), QString::fromUtf8(FirstAccount),
                          QString::fromUtf8(FirstPassword)),
-                QStringLiteral("提示："), MessageIcon::Information);
+                MessageTitle::Notice(), MessageIcon::Information);
 }
 
 } // namespace
@@ -44,7 +45,7 @@ bool EnterDepotFolder()
         QString error;
         if (!DepotSetup::InitSQLiteDepot(depot.path, &error)) {
             ShowMessage(nullptr, QStringLiteral("无法在 %1 建立数据目录：\n%2").arg(depot.path, error),
-                        QStringLiteral("错误"), MessageIcon::Error);
+                        MessageTitle::Error(), MessageIcon::Error);
             return false;
         }
         tellNewDepot(depot.path);

@@ -7,17 +7,12 @@
 #include "EnterMovesFocus.h"
 #include "Gbk.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "WindowSetup.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-const QString Title = QStringLiteral("提示：");
-
-} // namespace
 
 CLogin::CLogin(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(true))
@@ -123,7 +118,7 @@ bool CLogin::settingsFitConfigFile()
                                                         {m_Form.serverPassword, QStringLiteral("数据库密码")}};
     for (const auto &[field, name] : fields) {
         if (!FitsGbk(field->text())) {
-            ShowMessage(this, QStringLiteral("%1中有配置文件无法保存的字符，参数未保存！").arg(name), Title,
+            ShowMessage(this, QStringLiteral("%1中有配置文件无法保存的字符，参数未保存！").arg(name), MessageTitle::Notice(),
                         MessageIcon::Error);
             field->setFocus();
             return false;
@@ -156,10 +151,11 @@ void CLogin::OnSaveSettings()
                                          m_Form.serverPassword->text())
         : ConnectionSettings::SaveType(type);
     if (!saved) {
-        ShowMessage(this, ConfigFile::NotSavedMessage(QStringLiteral("参数")), Title, MessageIcon::Error);
+        ShowMessage(this, ConfigFile::NotSavedMessage(QStringLiteral("参数")), MessageTitle::Notice(),
+                    MessageIcon::Error);
         return;
     }
-    ShowMessage(this, QStringLiteral("参数修改成功..."), Title, MessageIcon::Warning);
+    ShowMessage(this, QStringLiteral("参数修改成功..."), MessageTitle::Notice(), MessageIcon::Warning);
 }
 
 void CLogin::OnLogin()
@@ -167,7 +163,7 @@ void CLogin::OnLogin()
     m_Account = m_Form.account->text();
     m_Password = m_Form.password->text();
     if (m_Account.isEmpty() || m_Password.isEmpty()) {
-        ShowMessage(this, QStringLiteral("用户名或密码不能为空..."), Title, MessageIcon::Information);
+        ShowMessage(this, QStringLiteral("用户名或密码不能为空..."), MessageTitle::Notice(), MessageIcon::Information);
         return;
     }
     switch (FindAccount(m_Conn, m_Account, m_Password)) {
@@ -177,7 +173,7 @@ void CLogin::OnLogin()
         accept();
         break;
     case AccountCheck::Wrong:
-        ShowMessage(this, QStringLiteral("用户名或密码错误..."), Title, MessageIcon::Error);
+        ShowMessage(this, QStringLiteral("用户名或密码错误..."), MessageTitle::Notice(), MessageIcon::Error);
         break;
     case AccountCheck::Unreachable:
         break;
@@ -194,5 +190,5 @@ void CLogin::addMissingIndexes()
     ShowMessage(this,
                 QStringLiteral("未能为运单编号建立索引（原因见上一条消息）。\n\n"
                                "仍可正常开票，但保存运单时查对编号会较慢。请联系数据库管理员。"),
-                Title, MessageIcon::Warning);
+                MessageTitle::Notice(), MessageIcon::Warning);
 }

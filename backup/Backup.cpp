@@ -4,6 +4,7 @@
 #include "ConnectionSettings.h"
 #include "DatabaseBackup.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "ProgressNote.h"
 #include "WindowSetup.h"
 
@@ -113,12 +114,12 @@ void CBackup::reportServerOutcome(const BackupResult &result)
     if (!result.done) {
         m_Form.progress->setText(ServerFailed);
         if (!result.error.isEmpty())
-            ShowMessage(this, withReason(QStringLiteral("数据备份失败！"), result.error), QStringLiteral("提示:"),
+            ShowMessage(this, withReason(QStringLiteral("数据备份失败！"), result.error), MessageTitle::Info(),
                         MessageIcon::Error);
         return;
     }
     m_Form.progress->setText(result.fileName);
-    ShowMessage(this, QStringLiteral("数据备份完成... ..."), QStringLiteral("提示:"), MessageIcon::Warning);
+    ShowMessage(this, QStringLiteral("数据备份完成... ..."), MessageTitle::Info(), MessageIcon::Warning);
 }
 
 void CBackup::OnFileBackup()

@@ -1,6 +1,7 @@
 #include "DateRangeCheck.h"
 
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 
 #include <QDateEdit>
 
@@ -19,7 +20,7 @@ bool CheckDateRange(QWidget *owner, QDateEdit *first, QDateEdit *last)
     const QString problem = DateRangeProblem(first->date(), last->date());
     if (problem.isEmpty())
         return true;
-    ShowMessage(owner, problem, QStringLiteral("提示："), MessageIcon::Warning);
+    ShowMessage(owner, problem, MessageTitle::Notice(), MessageIcon::Warning);
     last->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -1,6 +1,7 @@
 #include "FieldCheck.h"
 
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 
 #include <QLineEdit>
 
@@ -10,7 +11,7 @@ bool CheckFields(QWidget *owner, const QList<NamedField> &fields, const FieldPro
         const QString told = problem(named.name, named.field->text());
         if (told.isEmpty())
             continue;
-        ShowMessage(owner, told, QStringLiteral("提示:"), MessageIcon::Warning);
+        ShowMessage(owner, told, MessageTitle::Info(), MessageIcon::Warning);
         named.field->setFocus(Qt::OtherFocusReason);
         named.field->selectAll();
         return false;

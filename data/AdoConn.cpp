@@ -3,6 +3,7 @@
 #include "ConfigFile.h"
 #include "DatabaseError.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "PasswordScrambler.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ int AdoConn::ConnectDatabase()
     const QSqlError error = m_Connection.ConnectError();
     const bool unreachable = isServerType(m_DataType) && ClassifyDatabaseFailure(error) == DatabaseFailure::Unreachable;
     ShowMessage(nullptr, unreachable ? unreachableMessage(serverAddress(), error.text()) : failureMessage(m_DataType),
-                QStringLiteral("提示："), MessageIcon::Error);
+                MessageTitle::Notice(), MessageIcon::Error);
     return 0;
 }
 

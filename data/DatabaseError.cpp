@@ -1,6 +1,7 @@
 #include "DatabaseError.h"
 
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 
 #include <QSqlError>
 #include <QStringList>
@@ -107,14 +108,14 @@ QString DatabaseFailureMessage(DatabaseFailure failure, const QString &databaseT
 
 void ReportDatabaseError(const QSqlError &error)
 {
-    ShowMessage(nullptr, DatabaseFailureMessage(ClassifyDatabaseFailure(error), error.text()), QStringLiteral("错误"),
+    ShowMessage(nullptr, DatabaseFailureMessage(ClassifyDatabaseFailure(error), error.text()), MessageTitle::Error(),
                 MessageIcon::Error);
 }
 
 void ReportDatabaseError(const QString &databaseText)
 {
     ShowMessage(nullptr, DatabaseFailureMessage(ClassifyDatabaseFailure(QString(), databaseText), databaseText),
-                QStringLiteral("错误"), MessageIcon::Error);
+                MessageTitle::Error(), MessageIcon::Error);
 }
 
 bool IsDuplicateKeyError(const QSqlError &error)

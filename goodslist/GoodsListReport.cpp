@@ -5,6 +5,7 @@
 #include "GoodsListPage.h"
 #include "ListCtrlCn.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "PreParent.h"
 #include "PreviewPaging.h"
 #include "PrintableArea.h"
@@ -30,7 +31,7 @@ void drawScreenPage(QPaintDevice *surface, const PreviewRecord &record, const QS
 
 void printFailed(const PreviewRecord &record, const QString &text)
 {
-    ShowMessage(record.hWndOwner, text, QStringLiteral("错误"), MessageIcon::Error);
+    ShowMessage(record.hWndOwner, text, MessageTitle::Error(), MessageIcon::Error);
 }
 
 void printAllPages(QPrinter *printer, const PreviewRecord &record, const QString &title)

@@ -9,6 +9,7 @@
 #include "LookupBox.h"
 #include "LookupLists.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "PickupQuery.h"
 #include "PickupStore.h"
 #include "PickupTotals.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-const QString NoticeTitle = QStringLiteral("提示：");
 const QString WaybillGone = QStringLiteral("这张运单已不在数据库中（可能已被删除），请重新查询。");
 const QString NothingClicked = QStringLiteral("没有修改任何数据：请先在列表中点选要修改的运单。");
 const QString NothingWritten = QStringLiteral("没有修改任何数据：这张运单已不在数据库中（可能已被删除）。");
@@ -123,7 +123,7 @@ void CTakeGoods::OnClickList()
     OrderRecord record;
     const Presence loaded = LoadOrderById(m_Conn, id, &record);
     if (loaded == Presence::Missing)
-        ShowMessage(this, WaybillGone, NoticeTitle, MessageIcon::Warning);
+        ShowMessage(this, WaybillGone, MessageTitle::Notice(), MessageIcon::Warning);
     putRecord(record);
     ShowBoxText(m_Form.statePicker, record.value(OrderField::PickupState));
     if (loaded == Presence::Found)
@@ -138,7 +138,7 @@ void CTakeGoods::OnUnlock()
 void CTakeGoods::OnConfirm()
 {
     if (m_SelectedId <= 0) {
-        ShowMessage(this, NothingClicked, NoticeTitle, MessageIcon::Warning);
+        ShowMessage(this, NothingClicked, MessageTitle::Notice(), MessageIcon::Warning);
         return;
     }
     if (!CheckFields(this, m_Form.AmountFields(), AmountProblem))
@@ -150,10 +150,10 @@ void CTakeGoods::OnConfirm()
         // The user has been told why; the fields stay open for another try.
         return;
     case PickupSaved::NoSuchWaybill:
-        ShowMessage(this, NothingWritten, NoticeTitle, MessageIcon::Warning);
+        ShowMessage(this, NothingWritten, MessageTitle::Notice(), MessageIcon::Warning);
         break;
     case PickupSaved::Written:
-        ShowMessage(this, QStringLiteral("数据修改成功!"), NoticeTitle, MessageIcon::Warning);
+        ShowMessage(this, QStringLiteral("数据修改成功!"), MessageTitle::Notice(), MessageIcon::Warning);
         break;
     }
     const int changedId = m_SelectedId;
@@ -186,7 +186,7 @@ void CTakeGoods::reject()
 {
     if (m_Form.confirmButton->isEnabled() && m_Loaded.Differs()
         && ShowMessage(this, QStringLiteral("提货和收款的修改还没有确认，关闭窗口将放弃这些修改。\n\n确定要关闭吗？"),
-                       NoticeTitle, MessageIcon::Question, MessageButtons::YesNoDefaultNo)
+                       MessageTitle::Notice(), MessageIcon::Question, MessageButtons::YesNoDefaultNo)
                != MessageAnswer::Yes)
         return;
     QDialog::reject();

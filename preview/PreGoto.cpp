@@ -1,6 +1,7 @@
 #include "PreGoto.h"
 
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "PageNumberText.h"
 #include "PreviewPaging.h"
 #include "UpDownControl.h"
@@ -46,7 +47,7 @@ void CPreGoto::OnCancel()
 void CPreGoto::readPageBox()
 {
     const PageNumberText typed = ReadPageNumber(m_Form.page->text());
-    const QString title = QStringLiteral("提示：");
+    const QString title = MessageTitle::Notice();
     if (!typed.isNumber) {
         ShowMessage(this, QStringLiteral("请输入一个整数。"), title, MessageIcon::Warning);
     } else {

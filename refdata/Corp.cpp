@@ -32,7 +32,7 @@ void CCorp::OnSave()
 {
     const CompanyEntry company = formEntry();
     if (company.name.isEmpty() || company.phone.isEmpty() || company.address.isEmpty()) {
-        ShowMessage(this, QStringLiteral("公司基本资料不能为空..."), NoticeTitle(), MessageIcon::Information);
+        ShowMessage(this, QStringLiteral("公司基本资料不能为空..."), MessageTitle::Notice(), MessageIcon::Information);
         return;
     }
     if (!SaveCompany(m_Conn, company))

@@ -16,7 +16,7 @@ bool tellOutcome(QWidget *owner, RowChange change, const QString &done, const QS
         TellNotice(owner, done);
         return true;
     case RowChange::NoRow:
-        ShowMessage(owner, nothingDone, NoticeTitle(), MessageIcon::Information);
+        ShowMessage(owner, nothingDone, MessageTitle::Notice(), MessageIcon::Information);
         return false;
     case RowChange::Failed:
         break;
@@ -26,24 +26,14 @@ bool tellOutcome(QWidget *owner, RowChange change, const QString &done, const QS
 
 } // namespace
 
-QString NoticeTitle()
-{
-    return QStringLiteral("提示：");
-}
-
-QString CheckTitle()
-{
-    return QStringLiteral("提示:");
-}
-
 void TellNotice(QWidget *owner, const QString &text)
 {
-    ShowMessage(owner, text, NoticeTitle(), MessageIcon::NoIcon);
+    ShowMessage(owner, text, MessageTitle::Notice(), MessageIcon::NoIcon);
 }
 
 void TellCheck(QWidget *owner, const QString &text, MessageIcon icon)
 {
-    ShowMessage(owner, text, CheckTitle(), icon);
+    ShowMessage(owner, text, MessageTitle::Info(), icon);
 }
 
 bool TellAddition(QWidget *owner, Insertion outcome, const QString &duplicateText, DuplicateTold told)
@@ -81,6 +71,6 @@ QString Named(const QString &noun, const QString &name)
 bool ConfirmDelete(QWidget *owner, const QString &what)
 {
     const QString question = QStringLiteral("确定要删除%1吗？删除后将不能恢复。").arg(what);
-    return ShowMessage(owner, question, NoticeTitle(), MessageIcon::Question, MessageButtons::YesNoDefaultNo)
+    return ShowMessage(owner, question, MessageTitle::Notice(), MessageIcon::Question, MessageButtons::YesNoDefaultNo)
         == MessageAnswer::Yes;
 }

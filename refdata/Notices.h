@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 
 #include <QString>
 
@@ -11,9 +12,6 @@ enum class RowChange;
 // The messages the reference-data windows share. The outcome of an action
 // is told under "提示：" (full-width colon); a check that stops an action
 // under "提示:" (ASCII colon), as each window's messages have always read.
-
-QString NoticeTitle();
-QString CheckTitle();
 
 // An outcome without an icon: "数据添加成功!", "不能重复添加数据!".
 void TellNotice(QWidget *owner, const QString &text);

@@ -8,6 +8,7 @@
 #include "LookupBox.h"
 #include "LookupLists.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "OrderById.h"
 #include "PlainWaybillPrinter.h"
 #include "RewriteOnLeave.h"
@@ -22,13 +23,11 @@
 
 namespace {
 
-const QString InfoTitle = QStringLiteral("提示:");
-const QString NoticeTitle = QStringLiteral("提示：");
 const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 
 void warn(QWidget *owner, const QString &text)
 {
-    ShowMessage(owner, text, InfoTitle, MessageIcon::Warning);
+    ShowMessage(owner, text, MessageTitle::Info(), MessageIcon::Warning);
 }
 
 } // namespace
@@ -137,7 +136,7 @@ void CDocManage::OnConfirm()
         warn(this, QStringLiteral("该单据已被删除，数据没有修改。"));
         break;
     case WaybillChange::Done:
-        ShowMessage(this, QStringLiteral("数据修改成功!"), NoticeTitle, MessageIcon::Warning);
+        ShowMessage(this, QStringLiteral("数据修改成功!"), MessageTitle::Notice(), MessageIcon::Warning);
         break;
     }
     OnQuery();
@@ -148,13 +147,13 @@ void CDocManage::OnDelete()
 {
     const int row = m_Form.list->GetFirstSelectedItem();
     if (row < 0) {
-        ShowMessage(this, QStringLiteral("没有选择记录"), InfoTitle, MessageIcon::Information);
+        ShowMessage(this, QStringLiteral("没有选择记录"), MessageTitle::Info(), MessageIcon::Information);
         return;
     }
     const QString question = QStringLiteral("确认删除编号为 %1、收货人为 %2 的单据吗？删除后将不能恢复！")
                                  .arg(m_Form.list->GetItemText(row, ResultNumberCell),
                                       m_Form.list->GetItemText(row, ResultReceiverCell));
-    if (ShowMessage(this, question, InfoTitle, MessageIcon::Warning, MessageButtons::YesNoDefaultNo)
+    if (ShowMessage(this, question, MessageTitle::Info(), MessageIcon::Warning, MessageButtons::YesNoDefaultNo)
         != MessageAnswer::Yes)
         return;
     const int id = m_Form.list->GetItemText(row, ResultIdCell).toInt();
@@ -168,7 +167,7 @@ void CDocManage::OnDelete()
         return;
     }
     m_Form.list->DeleteItem(row);
-    ShowMessage(this, QStringLiteral("数据删除成功!"), NoticeTitle, MessageIcon::Warning);
+    ShowMessage(this, QStringLiteral("数据删除成功!"), MessageTitle::Notice(), MessageIcon::Warning);
 }
 
 void CDocManage::OnFormPrint()
@@ -203,7 +202,7 @@ void CDocManage::reject()
 {
     if (m_Form.confirmButton->isEnabled() && m_Loaded.Differs()
         && ShowMessage(this, QStringLiteral("单据的修改还没有确认，关闭窗口将放弃这些修改。\n\n确定要关闭吗？"),
-                       NoticeTitle, MessageIcon::Question, MessageButtons::YesNoDefaultNo)
+                       MessageTitle::Notice(), MessageIcon::Question, MessageButtons::YesNoDefaultNo)
                != MessageAnswer::Yes)
         return;
     QDialog::reject();

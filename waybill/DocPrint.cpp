@@ -7,6 +7,7 @@
 #include "LookupBox.h"
 #include "LookupLists.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "PlainWaybillPrinter.h"
 #include "RewriteOnLeave.h"
 #include "SqlText.h"
@@ -32,8 +33,6 @@
 
 namespace {
 
-const QString InfoTitle = QStringLiteral("提示:");
-const QString NoticeTitle = QStringLiteral("提示：");
 const QString NoRowSelected = QStringLiteral("没有选择记录");
 
 // Whether the focus is on a part of control, such as its open drop-down list.
@@ -270,7 +269,7 @@ bool CDocPrint::holdsTypedGoods() const
 void CDocPrint::OnAddToList()
 {
     if (m_Form.singleRecord->isChecked() && !m_Form.list->IsEmpty()) {
-        ShowMessage(this, QStringLiteral("非常对不起！\n\n系统设置只允许录入一条货运记录！"), NoticeTitle,
+        ShowMessage(this, QStringLiteral("非常对不起！\n\n系统设置只允许录入一条货运记录！"), MessageTitle::Notice(),
                     MessageIcon::Error);
         return;
     }
@@ -337,7 +336,7 @@ void CDocPrint::OnModify()
 {
     const int row = m_Form.list->FirstSelectedRow();
     if (row < 0) {
-        ShowMessage(this, NoRowSelected, InfoTitle, MessageIcon::Information);
+        ShowMessage(this, NoRowSelected, MessageTitle::Info(), MessageIcon::Information);
         return;
     }
     putRowIntoForm(m_Form.list->Row(row));
@@ -348,7 +347,7 @@ void CDocPrint::OnDelete()
 {
     int row = m_Form.list->FirstSelectedRow();
     if (row < 0) {
-        ShowMessage(this, NoRowSelected, InfoTitle, MessageIcon::Information);
+        ShowMessage(this, NoRowSelected, MessageTitle::Info(), MessageIcon::Information);
         return;
     }
     for (; row >= 0; row = m_Form.list->FirstSelectedRow())
@@ -358,7 +357,7 @@ void CDocPrint::OnDelete()
 void CDocPrint::OnDeleteAll()
 {
     const QString question = QStringLiteral("确定要删除列表中的全部 %1 条货运记录吗？").arg(m_Form.list->rowCount());
-    if (ShowMessage(this, question, NoticeTitle, MessageIcon::Question, MessageButtons::YesNoDefaultNo)
+    if (ShowMessage(this, question, MessageTitle::Notice(), MessageIcon::Question, MessageButtons::YesNoDefaultNo)
         == MessageAnswer::Yes)
         m_Form.list->setRowCount(0);
 }
@@ -390,7 +389,7 @@ void CDocPrint::saveAndPrint(void (CDocPrint::*print)())
 {
     const QString savedAt = WaybillTimestamp(QDateTime::currentDateTime());
     if (m_Form.list->IsEmpty()) {
-        ShowMessage(this, QStringLiteral("暂时没有数据不能进行保存和打印..."), InfoTitle, MessageIcon::Warning);
+        ShowMessage(this, QStringLiteral("暂时没有数据不能进行保存和打印..."), MessageTitle::Info(), MessageIcon::Warning);
         return;
     }
     renumberRefusedRows();
@@ -411,7 +410,7 @@ void CDocPrint::saveAndPrint(void (CDocPrint::*print)())
 
 void CDocPrint::refuseTakenNumber(const QString &number)
 {
-    ShowMessage(this, QStringLiteral("编号 %1 已被其他运单使用，请换一个编号。").arg(number), NoticeTitle,
+    ShowMessage(this, QStringLiteral("编号 %1 已被其他运单使用，请换一个编号。").arg(number), MessageTitle::Notice(),
                 MessageIcon::Warning);
     m_RefusedNumber = number;
     m_Form.number->setFocus();
@@ -471,7 +470,7 @@ void CDocPrint::reject()
     else if (holdsTypedGoods())
         unsaved = QStringLiteral("表单中的货物和费用还没有添加到列表，关闭窗口将放弃这些内容。");
     if (!unsaved.isEmpty()
-        && ShowMessage(this, unsaved + QStringLiteral("\n\n确定要关闭吗？"), NoticeTitle, MessageIcon::Question,
+        && ShowMessage(this, unsaved + QStringLiteral("\n\n确定要关闭吗？"), MessageTitle::Notice(), MessageIcon::Question,
                        MessageButtons::YesNoDefaultNo)
                != MessageAnswer::Yes)
         return;

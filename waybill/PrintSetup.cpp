@@ -3,6 +3,7 @@
 #include "CalibrationPage.h"
 #include "ConfigFile.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "WindowSetup.h"
 
 #include <QComboBox>
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString NoticeTitle = QStringLiteral("提示：");
 const QString DefaultPrinter = QStringLiteral("（系统默认打印机）");
 
 } // namespace
@@ -49,7 +49,7 @@ bool CPrintSetup::typedSettings(PrintSettings *settings)
     const QString problem = CheckPrintSettings(m_Form.formDpi->text(), m_Form.offsetX->text(),
                                                m_Form.offsetY->text(), settings, &wrong);
     if (!problem.isEmpty()) {
-        ShowMessage(this, problem, NoticeTitle, MessageIcon::Warning);
+        ShowMessage(this, problem, MessageTitle::Notice(), MessageIcon::Warning);
         QLineEdit *field = m_Form.Field(wrong);
         field->setFocus();
         field->selectAll();
@@ -65,7 +65,8 @@ void CPrintSetup::OnSave()
     if (!typedSettings(&settings))
         return;
     if (!WritePrintSettings(settings)) {
-        ShowMessage(this, ConfigFile::NotSavedMessage(QStringLiteral("套打设置")), NoticeTitle, MessageIcon::Error);
+        ShowMessage(this, ConfigFile::NotSavedMessage(QStringLiteral("套打设置")), MessageTitle::Notice(),
+                    MessageIcon::Error);
         return;
     }
     accept();

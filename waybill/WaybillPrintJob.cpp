@@ -2,6 +2,7 @@
 
 #include "ConfigFile.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "PrintDialogSeam.h"
 #include "PrintableArea.h"
 
@@ -34,7 +35,7 @@ bool ChooseWaybillPrinter(QPrinter &printer, const PrintSettings &settings, QWid
 void RememberChosenPrinter(const QString &printer, QWidget *parent)
 {
     if (!RememberWaybillPrinter(printer))
-        ShowMessage(parent, ConfigFile::NotSavedMessage(QStringLiteral("所选的打印机")), QStringLiteral("提示："),
+        ShowMessage(parent, ConfigFile::NotSavedMessage(QStringLiteral("所选的打印机")), MessageTitle::Notice(),
                     MessageIcon::Warning);
 }
 

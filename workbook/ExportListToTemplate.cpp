@@ -4,6 +4,7 @@
 #include "ExportNote.h"
 #include "ListCtrlCn.h"
 #include "MessageSeam.h"
+#include "MessageTitles.h"
 #include "SpreadsheetOpener.h"
 #include "TemplateWorkbook.h"
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString InfoTitle = QStringLiteral("提示:");
 
 int &progressDelay()
 {
@@ -94,7 +94,7 @@ void handOver(QWidget *owner, const QString &workbookPath)
     }
     ShowMessage(owner,
                 QStringLiteral("创建Excel服务失败!\n\n没有能打开工作簿的电子表格程序。工作簿已保存在：\n%1").arg(path),
-                InfoTitle, MessageIcon::Warning);
+                MessageTitle::Info(), MessageIcon::Warning);
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void handOver(QWidget *owner, const QString &workbookPath)
 void ExportListToTemplate(QWidget *owner, const CListCtrlCn *list, const ListExport &what)
 {
     if (list->GetItemCount() == 0) {
-        ShowMessage(owner, QStringLiteral("没有数据可供导出..."), InfoTitle, MessageIcon::Warning);
+        ShowMessage(owner, QStringLiteral("没有数据可供导出..."), MessageTitle::Info(), MessageIcon::Warning);
         return;
     }
     const QString templatePath = QDir::current().absoluteFilePath(what.templateName);
