@@ -5,6 +5,7 @@
 #include "Company.h"
 #include "DatabaseSession.h"
 #include "GoodsListQuery.h"
+#include "HostileValues.h"
 #include "LookupLists.h"
 #include "MessageRecorder.h"
 #include "OrderById.h"
@@ -31,26 +32,6 @@ namespace {
 
 const QDate SaveDay(2026, 3, 1);
 
-const QList<std::pair<const char *, QString>> &hostileValues()
-{
-    static const QList<std::pair<const char *, QString>> values{
-        {"quote", QStringLiteral("O'Brien")},
-        {"always true", QStringLiteral("' or '1'='1")},
-        {"drop table", QStringLiteral("'); DROP TABLE TX_Order; --")},
-        {"backslash at the end", QStringLiteral("C:\\路径\\")},
-        {"wildcards", QStringLiteral("100%_折扣")},
-        {"NUL inside", QStringLiteral("甲") + QChar(0) + QStringLiteral("乙")},
-        {"emoji and Plane-2 Han", QStringLiteral("📦𠀀𪚥")},
-        {"300 characters", QString(300, QChar(0x8D27))},
-    };
-    return values;
-}
-
-QString stored(QString value)
-{
-    return value.remove(QChar(0));
-}
-
 int rowCount(const QString &table)
 {
     return int(DepotRows(QStringLiteral("SELECT ID FROM %1").arg(table), {QStringLiteral("ID")}).size());
@@ -70,27 +51,16 @@ class TestHostileStatements : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void lookupLists_data() { addRows(); }
+    void lookupLists_data() { AddHostileValueRows(); }
     void lookupLists();
-    void company_data() { addRows(); }
+    void company_data() { AddHostileValueRows(); }
     void company();
-    void accounts_data() { addRows(); }
+    void accounts_data() { AddHostileValueRows(); }
     void accounts();
-    void customers_data() { addRows(); }
+    void customers_data() { AddHostileValueRows(); }
     void customers();
-    void waybills_data() { addRows(); }
+    void waybills_data() { AddHostileValueRows(); }
     void waybills();
-
-private:
-    static void addRows()
-    {
-        QTest::addColumn<QString>("store");
-        QTest::addColumn<QString>("value");
-        for (const char *store : {"SQLite", "PostgreSQL"}) {
-            for (const auto &[name, value] : hostileValues())
-                QTest::addRow("%s, %s", store, name) << QString::fromLatin1(store) << value;
-        }
-    }
 };
 
 void TestHostileStatements::lookupLists()
@@ -105,7 +75,7 @@ void TestHostileStatements::lookupLists()
     QCOMPARE(AddLookupValue(conn, Destinations, value), Insertion::Duplicate);
     QStringList values;
     QVERIFY(LoadLookupList(conn, Destinations, &values));
-    QCOMPARE(values.count(stored(value)), 1);
+    QCOMPARE(values.count(StoredForm(value)), 1);
     QCOMPARE(values.size(), before + 1);
     QCOMPARE(DeleteLookupValue(conn, Destinations, value), RowChange::Done);
     QCOMPARE(rowCount(QStringLiteral("TX_Site")), before);
@@ -122,9 +92,9 @@ void TestHostileStatements::company()
     QVERIFY(SaveCompany(conn, {value, value, value}));
     CompanyEntry company;
     QCOMPARE(LoadCompany(conn, &company), Presence::Found);
-    QCOMPARE(company.name, stored(value));
-    QCOMPARE(company.phone, stored(value));
-    QCOMPARE(company.address, stored(value));
+    QCOMPARE(company.name, StoredForm(value));
+    QCOMPARE(company.phone, StoredForm(value));
+    QCOMPARE(company.address, StoredForm(value));
     QCOMPARE(rowCount(QStringLiteral("TX_Corp")), 1);
     QCOMPARE(messages.count(), 0);
 }
@@ -142,12 +112,12 @@ void TestHostileStatements::accounts()
     QVERIFY(LoadAccounts(conn, &rows));
     QCOMPARE(rows.size(), 2);
     const QStringList added = rows.last();
-    QCOMPARE(added.mid(1), QStringList(3, stored(value)));
+    QCOMPARE(added.mid(1), QStringList(3, StoredForm(value)));
 
     const QString changed = value + QStringLiteral("2");
     QCOMPARE(ChangeAccount(conn, added.first().toInt(), {changed, changed, changed}), RowChange::Done);
     QVERIFY(LoadAccounts(conn, &rows));
-    QCOMPARE(rows.last().mid(1), QStringList(3, stored(changed)));
+    QCOMPARE(rows.last().mid(1), QStringList(3, StoredForm(changed)));
     QCOMPARE(rows.first().at(1), QStringLiteral("admin"));
 
     QCOMPARE(DeleteAccount(conn, changed), AccountRemoval::Deleted);
@@ -170,13 +140,13 @@ void TestHostileStatements::customers()
     for (const ClientSearch search : {ClientSearch::ByName, ClientSearch::ByPhone}) {
         QVERIFY(SearchClients(conn, search, value, &rows));
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first().mid(1), QStringList(3, stored(value)));
+        QCOMPARE(rows.first().mid(1), QStringList(3, StoredForm(value)));
     }
     const int id = rows.first().first().toInt();
     const QString changed = value + QStringLiteral("2");
     QCOMPARE(ChangeClient(conn, id, {changed, changed, changed}), RowChange::Done);
     QVERIFY(SearchClients(conn, ClientSearch::ByPhone, changed, &rows));
-    QCOMPARE(rows.value(0).mid(1), QStringList(3, stored(changed)));
+    QCOMPARE(rows.value(0).mid(1), QStringList(3, StoredForm(changed)));
     QCOMPARE(DeleteClient(conn, id), RowChange::Done);
     QCOMPARE(rowCount(QStringLiteral("TX_Client")), 1);
     QCOMPARE(messages.count(), 0);
@@ -199,14 +169,14 @@ void TestHostileStatements::waybills()
     const int id = rows.first().at(ResultIdCell).toInt();
     QVERIFY(QueryGoodsList(conn, value, SaveDay, SaveDay, &rows));
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.first().first(), stored(value));
+    QCOMPARE(rows.first().first(), StoredForm(value));
 
     const QString changed = value + QStringLiteral("2");
     QCOMPARE(CorrectWaybill(conn, id, waybillOf(changed)), WaybillChange::Done);
     OrderRecord record;
     QCOMPARE(LoadOrderById(conn, id, &record), Presence::Found);
     for (int field = OrderField::Destination; field <= OrderField::Remarks; ++field)
-        QCOMPARE(record.at(field), stored(changed));
+        QCOMPARE(record.at(field), StoredForm(changed));
 
     QVERIFY(QueryPickupList(conn, {changed, {}, {}, QStringLiteral("未取货"), SaveDay, SaveDay}, &rows));
     QCOMPARE(rows.size(), 1);
@@ -215,7 +185,7 @@ void TestHostileStatements::waybills()
     QCOMPARE(LoadOrderById(conn, id, &record), Presence::Found);
     for (int field : {int(OrderField::Freight), int(OrderField::FreightReceived), int(OrderField::PickupState),
                       int(OrderField::Remarks)})
-        QCOMPARE(record.at(field), stored(value));
+        QCOMPARE(record.at(field), StoredForm(value));
 
     QCOMPARE(DeleteWaybill(conn, id), WaybillChange::Done);
     QCOMPARE(rowCount(QStringLiteral("TX_Order")), 1);

@@ -2,6 +2,7 @@
 #include "AdoConn.h"
 #include "Clients.h"
 #include "DatabaseSession.h"
+#include "HostileValues.h"
 #include "MessageRecorder.h"
 #include "OrderRecord.h"
 #include "SqlText.h"
@@ -15,38 +16,6 @@
 
 namespace {
 
-const QList<std::pair<const char *, QString>> &hostileValues()
-{
-    static const QList<std::pair<const char *, QString>> values{
-        {"quote", QStringLiteral("O'Brien")},
-        {"always true", QStringLiteral("' or '1'='1")},
-        {"drop table", QStringLiteral("'); DROP TABLE TX_Order; --")},
-        {"backslash at the end", QStringLiteral("C:\\路径\\")},
-        {"backslash quote", QStringLiteral("\\'")},
-        {"wildcards", QStringLiteral("100%_折扣")},
-        {"NUL inside", QStringLiteral("甲") + QChar(0) + QStringLiteral("乙")},
-        {"emoji", QStringLiteral("📦包裹🚚")},
-        {"Plane-2 Han", QStringLiteral("𠀀𪚥")},
-        {"300 characters", QString(300, QChar(0x8D27))},
-    };
-    return values;
-}
-
-void addValueRows()
-{
-    QTest::addColumn<QString>("store");
-    QTest::addColumn<QString>("value");
-    for (const char *store : {"SQLite", "PostgreSQL"}) {
-        for (const auto &[name, value] : hostileValues())
-            QTest::addRow("%s, %s", store, name) << QString::fromLatin1(store) << value;
-    }
-}
-
-QString withoutNul(QString text)
-{
-    return text.remove(QChar(0));
-}
-
 int rowCount(const QString &table)
 {
     return int(DepotRows(QStringLiteral("SELECT ID FROM %1").arg(table), {QStringLiteral("ID")}).size());
@@ -59,11 +28,11 @@ class TestHostileValues : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void waybillRoundTrips_data() { addValueRows(); }
+    void waybillRoundTrips_data() { AddHostileValueRows(); }
     void waybillRoundTrips();
-    void customerRoundTripsAndIsFoundAgain_data() { addValueRows(); }
+    void customerRoundTripsAndIsFoundAgain_data() { AddHostileValueRows(); }
     void customerRoundTripsAndIsFoundAgain();
-    void accountCheckCannotBeTricked_data() { addValueRows(); }
+    void accountCheckCannotBeTricked_data() { AddHostileValueRows(); }
     void accountCheckCannotBeTricked();
     void likeSearchesKeepTheirWildcards_data() { AddStoreRows(); }
     void likeSearchesKeepTheirWildcards();
@@ -84,7 +53,7 @@ void TestHostileValues::waybillRoundTrips()
     const QStringList columns = OrderColumns().mid(0, OrderField::SavedAt + 1);
     const QList<QStringList> rows = DepotRows(QStringLiteral("SELECT * FROM TX_Order"), columns);
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.first(), QStringList(columns.size(), withoutNul(value)));
+    QCOMPARE(rows.first(), QStringList(columns.size(), StoredForm(value)));
     QCOMPARE(messages.count(), 0);
 }
 
@@ -101,13 +70,13 @@ void TestHostileValues::customerRoundTripsAndIsFoundAgain()
 
     const QList<QStringList> rows = DepotRows(QStringLiteral("SELECT * FROM TX_Client"),
                                               {QStringLiteral("KHXM"), QStringLiteral("KHDH"), QStringLiteral("KHDZ")});
-    QCOMPARE(rows, (QList<QStringList>{QStringList(3, withoutNul(value))}));
+    QCOMPARE(rows, (QList<QStringList>{QStringList(3, StoredForm(value))}));
     QStringList phones;
     QVERIFY(ClientPhonesOf(conn, value, &phones));
-    QCOMPARE(phones, QStringList{withoutNul(value)});
+    QCOMPARE(phones, QStringList{StoredForm(value)});
     QStringList names;
     QVERIFY(ClientNamesContaining(conn, value, &names));
-    QCOMPARE(names, QStringList{withoutNul(value)});
+    QCOMPARE(names, QStringList{StoredForm(value)});
     QCOMPARE(messages.count(), 0);
 }
 
@@ -124,7 +93,7 @@ void TestHostileValues::accountCheckCannotBeTricked()
     QVERIFY(depot.execute({SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')",
                                      {value, value, value})}));
     QCOMPARE(FindAccount(conn, value, value), AccountCheck::Found);
-    QCOMPARE(UserName(conn, value), withoutNul(value));
+    QCOMPARE(UserName(conn, value), StoredForm(value));
     QCOMPARE(rowCount(QStringLiteral("TX_Admin")), 2);
     QCOMPARE(messages.count(), 0);
 }
