@@ -47,6 +47,16 @@ void listWaybills(CTakeGoods *dialog)
     QCOMPARE(ResultListOf(dialog)->GetItemCount(), 2);
 }
 
+// The window shown and active, listing the fixture, with A loaded and unlocked.
+void unlockWaybillA(CTakeGoods *dialog)
+{
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    listWaybills(dialog);
+    ClickListedWaybill(dialog, "A");
+    PressButton(dialog, UnlockButton);
+}
+
 void typeOver(QWidget *dialog, int id, const QString &text)
 {
     auto *field = ControlOf<QLineEdit>(dialog, id);
@@ -401,12 +411,8 @@ void TestTakeGoodsPickup::confirmRefusesAnAmountThatDoesNotRead()
     QVERIFY(depot.execute(pickupFixture()));
     MessageRecorder messages;
     CTakeGoods dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    listWaybills(&dialog);
-    ClickListedWaybill(&dialog, "A");
+    unlockWaybillA(&dialog);
     const QStringList before = storedPickup("A");
-    PressButton(&dialog, UnlockButton);
     SetFieldText(&dialog, RemarksEdit, "已付清");
     SetFieldText(&dialog, CollectedReceivedEdit, QStringLiteral("一百"));
     PressButton(&dialog, ConfirmButton);
@@ -441,11 +447,7 @@ void TestTakeGoodsPickup::confirmReturnsToTheList()
     QVERIFY(depot.execute(pickupFixture()));
     MessageRecorder messages;
     CTakeGoods dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    listWaybills(&dialog);
-    ClickListedWaybill(&dialog, "A");
-    PressButton(&dialog, UnlockButton);
+    unlockWaybillA(&dialog);
     SetFieldText(&dialog, FreightReceivedEdit, "12.50");
     SetFieldText(&dialog, StateEdit, state);
     auto *confirm = ControlOf<QPushButton>(&dialog, ConfirmButton);
@@ -481,10 +483,7 @@ void TestTakeGoodsPickup::closingWithUnconfirmedChangesAsks()
     QVERIFY(depot.execute(pickupFixture()));
     MessageRecorder messages{MessageAnswer(answer)};
     CTakeGoods dialog;
-    dialog.show();
-    listWaybills(&dialog);
-    ClickListedWaybill(&dialog, "A");
-    PressButton(&dialog, UnlockButton);
+    unlockWaybillA(&dialog);
     if (edited)
         SetFieldText(&dialog, FreightReceivedEdit, "12.50");
     QTest::keyClick(&dialog, Qt::Key_Escape);
