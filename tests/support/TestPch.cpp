@@ -1,0 +1,5 @@
+// Compiles the test programs' shared precompiled header; runs nothing.
+int main()
+{
+    return 0;
+}
