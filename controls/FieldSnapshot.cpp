@@ -10,12 +10,6 @@ void FieldSnapshot::Take(const QList<QLineEdit *> &fields)
         m_Texts << field->text();
 }
 
-void FieldSnapshot::Clear()
-{
-    m_Fields.clear();
-    m_Texts.clear();
-}
-
 bool FieldSnapshot::Differs() const
 {
     for (qsizetype i = 0; i < m_Fields.size(); ++i) {

@@ -13,7 +13,6 @@ class FieldSnapshot
 {
 public:
     void Take(const QList<QLineEdit *> &fields);
-    void Clear();
     bool Differs() const;
     // Those of fields whose text differs from the one taken.
     QList<NamedField> Changed(const QList<NamedField> &fields) const;

@@ -121,8 +121,8 @@ void CDocPrint::watchFocus()
 {
     for (QWidget *control : {m_Form.receiver, m_Form.receiverPhone, m_Form.sender, m_Form.senderPhone})
         control->installEventFilter(this);
-    for (QLineEdit *amount : {m_Form.freight, m_Form.insured, m_Form.goodsAmount})
-        new RewriteOnLeave(amount, FormatAmount);
+    for (const NamedField &amount : amountFields())
+        new RewriteOnLeave(amount.field, FormatAmount);
 }
 
 bool CDocPrint::eventFilter(QObject *watched, QEvent *event)
