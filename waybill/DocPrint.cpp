@@ -246,7 +246,7 @@ QList<NamedField> CDocPrint::requiredFields() const
 
 QList<NamedField> CDocPrint::amountFields() const
 {
-    QString goodsAmountName = m_Form.goodsAmountLabel->text();
+    QString goodsAmountName = GoodsPaymentLabel(currentPayment());
     goodsAmountName.chop(1); // its colon
     return {{m_Form.freight, QStringLiteral("运费")},
             {m_Form.insured, QStringLiteral("保价金额")},
