@@ -1,10 +1,9 @@
 #include "GoodsListForm.h"
 
-#include "DatePicker.h"
+#include "DateRangeBar.h"
 #include "DialogBuilder.h"
 #include "GoodsListQuery.h"
 #include "ListCtrlCn.h"
-#include "LookupBox.h"
 #include "OrderRecord.h"
 #include "TabbedLabel.h"
 #include "WindowSetup.h"
@@ -32,12 +31,16 @@ constexpr ListColumnSpec Columns[] = {
     {"付款方式", 100},  {"代收货款", 100}, {"垫付货款", 100}, {"备注", 150},
 };
 
-QDateEdit *dayPicker(DialogBuilder &b, int id, int x)
-{
-    auto *picker = b.place(new DatePicker, id, x, 9, 62, 15);
-    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return picker;
-}
+constexpr DateRangeBar::Places DateBarPlaces{
+    .rangeLabel = {7, 12, 36, 8},
+    .firstDay = {47, 9, 62, 15},
+    .toLabel = {115, 12, 9, 8},
+    .lastDay = {129, 9, 62, 15},
+    .destinationLabel = {198, 12, 20, 8},
+    // The template's 69 units are the height with the list dropped down.
+    .destination = {222, 10, 65, 14},
+    .isoDates = true,
+};
 
 } // namespace
 
@@ -51,14 +54,10 @@ void GoodsListForm::Build(QDialog *dialog)
 
 void GoodsListForm::buildQueryBar(DialogBuilder &b)
 {
-    b.label(QStringLiteral("日期范围:"), 7, 12, 36, 8);
-    firstDay = dayPicker(b, FirstDayEdit, 47);
-    b.label(QStringLiteral("至"), 115, 12, 9, 8);
-    lastDay = dayPicker(b, LastDayEdit, 129);
-    b.label(QStringLiteral("发往:"), 198, 12, 20, 8);
-    // The template's 69 units are the height with the list dropped down.
-    destination = b.comboBox(DestinationBox, 222, 10, 65, 14, true);
-    MakeLookupBox(destination);
+    const DateRangeBar bar = DateRangeBar::Place(b, DateBarPlaces);
+    firstDay = bar.firstDay;
+    lastDay = bar.lastDay;
+    destination = bar.destination;
     queryButton = b.button(QueryButton, QStringLiteral("开始查询(&S)"), 461, 7, 62, 18);
     exportButton = b.button(ExportButton, QStringLiteral("导出到Excel(&O)"), 533, 7, 62, 18);
     printButton = b.button(PrintButton, QStringLiteral("打印清单(&P)"), 603, 7, 62, 18);

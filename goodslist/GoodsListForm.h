@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DateRangeBar.h"
+
 class CListCtrlCn;
 class DialogBuilder;
 class CTabbedLabel;
@@ -12,9 +14,9 @@ class QPushButton;
 // units and named by their ids.
 struct GoodsListForm {
     enum Id : int {
-        FirstDayEdit = 1077,
-        LastDayEdit = 1078,
-        DestinationBox = 1019,
+        FirstDayEdit = DateRangeBar::FirstDayId,
+        LastDayEdit = DateRangeBar::LastDayId,
+        DestinationBox = DateRangeBar::DestinationId,
         QueryButton = 1074,
         ExportButton = 1070,
         PrintButton = 1071,

@@ -1,6 +1,6 @@
 #include "TakeGoodsForm.h"
 
-#include "DatePicker.h"
+#include "DateRangeBar.h"
 #include "DialogBuilder.h"
 #include "ListCtrlCn.h"
 #include "LookupBox.h"
@@ -50,12 +50,15 @@ QComboBox *lookupBox(DialogBuilder &b, int id, int x, int y, int w)
     return box;
 }
 
-QDateEdit *datePicker(DialogBuilder &b, int id, int x)
-{
-    auto *picker = b.place(new DatePicker, id, x, 9, 55, 15);
-    picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return picker;
-}
+constexpr DateRangeBar::Places DateBarPlaces{
+    .rangeLabel = {7, 12, 36, 8},
+    .firstDay = {47, 9, 55, 15},
+    .toLabel = {109, 12, 9, 8},
+    .lastDay = {123, 9, 55, 15},
+    .destinationLabel = {183, 12, 20, 8},
+    .destination = {207, 10, 41, BoxHeight},
+    .isoDates = true,
+};
 
 // A field of the edit group with its label in front, locked until unlocked.
 QLineEdit *groupField(DialogBuilder &b, const QString &caption, int labelX, int id, int x, int y, int width,
@@ -81,12 +84,10 @@ void TakeGoodsForm::Build(QDialog *dialog)
 
 void TakeGoodsForm::buildFilters(DialogBuilder &b)
 {
-    b.label(QStringLiteral("日期范围:"), 7, 12, 36, 8);
-    firstDay = datePicker(b, FirstDayPicker, 47);
-    b.label(QStringLiteral("至"), 109, 12, 9, 8);
-    lastDay = datePicker(b, LastDayPicker, 123);
-    b.label(QStringLiteral("发往:"), 183, 12, 20, 8);
-    destination = lookupBox(b, DestinationBox, 207, 10, 41);
+    const DateRangeBar bar = DateRangeBar::Place(b, DateBarPlaces);
+    firstDay = bar.firstDay;
+    lastDay = bar.lastDay;
+    destination = bar.destination;
     b.label(QStringLiteral("单位/姓名:"), 255, 12, 38, 8);
     receiver = b.edit(ReceiverEdit, 297, 9, 54, FieldHeight);
     b.label(QStringLiteral("编号:"), 357, 12, 20, 8);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DateRangeBar.h"
 #include "FieldCheck.h"
 
 #include <QList>
@@ -18,9 +19,9 @@ class QPushButton;
 // dialog units and named by their ids.
 struct TakeGoodsForm {
     enum Id : int {
-        FirstDayPicker = 1077,
-        LastDayPicker = 1078,
-        DestinationBox = 1019,
+        FirstDayPicker = DateRangeBar::FirstDayId,
+        LastDayPicker = DateRangeBar::LastDayId,
+        DestinationBox = DateRangeBar::DestinationId,
         ReceiverEdit = 1142,
         NumberEdit = 1006,
         StateFilterBox = 1145,

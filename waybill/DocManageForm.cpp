@@ -1,9 +1,8 @@
 #include "DocManageForm.h"
 
-#include "DatePicker.h"
+#include "DateRangeBar.h"
 #include "DialogBuilder.h"
 #include "ListCtrlCn.h"
-#include "LookupBox.h"
 #include "OrderRecord.h"
 #include "WindowSetup.h"
 
@@ -74,10 +73,16 @@ constexpr GroupField GroupFields[3][5] = {
      {Remarks, RemarksEdit, "备注信息：", RemarksLabel}},
 };
 
-QDateEdit *datePicker(DialogBuilder &b, int id, int x)
-{
-    return b.place(new DatePicker, id, x, QueryFieldY, 62, 14);
-}
+// The pickers take yyyy-MM-dd at the first query.
+constexpr DateRangeBar::Places DateBarPlaces{
+    .rangeLabel = {7, QueryFieldY + 3, 38, 8},
+    .firstDay = {47, QueryFieldY, 62, 14},
+    .toLabel = {115, QueryFieldY + 3, 10, 8},
+    .lastDay = {129, QueryFieldY, 62, 14},
+    .destinationLabel = {198, QueryFieldY + 3, 22, 8},
+    .destination = {222, QueryFieldY, 65, 14},
+    .isoDates = false,
+};
 
 } // namespace
 
@@ -92,13 +97,10 @@ void DocManageForm::Build(QDialog *dialog)
 
 void DocManageForm::buildQueryBar(DialogBuilder &b)
 {
-    b.label(QStringLiteral("日期范围:"), 7, QueryFieldY + 3, 38, 8);
-    firstDate = datePicker(b, FirstDate, 47);
-    b.label(QStringLiteral("至"), 115, QueryFieldY + 3, 10, 8);
-    lastDate = datePicker(b, LastDate, 129);
-    b.label(QStringLiteral("发往:"), 198, QueryFieldY + 3, 22, 8);
-    destination = b.comboBox(DestinationFilter, 222, QueryFieldY, 65, 14, true);
-    MakeLookupBox(destination);
+    const DateRangeBar bar = DateRangeBar::Place(b, DateBarPlaces);
+    firstDate = bar.firstDay;
+    lastDate = bar.lastDay;
+    destination = bar.destination;
     queryButton = b.button(QueryButton, QStringLiteral("开始查询(&S)"), 461, QueryBarY, ButtonWidth, ButtonHeight);
     deleteButton = b.button(DeleteButton, QStringLiteral("删除单据(&D)"), 532, QueryBarY, ButtonWidth, ButtonHeight);
     editButton = b.button(EditButton, QStringLiteral("修改单据(&E)"), 603, QueryBarY, ButtonWidth, ButtonHeight);

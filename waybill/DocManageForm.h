@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DateRangeBar.h"
+
 #include <QMap>
 
 class CListCtrlCn;
@@ -14,9 +16,9 @@ class QPushButton;
 // dialog units and named by their ids.
 struct DocManageForm {
     enum Id : int {
-        FirstDate = 1077,
-        LastDate = 1078,
-        DestinationFilter = 1019,
+        FirstDate = DateRangeBar::FirstDayId,
+        LastDate = DateRangeBar::LastDayId,
+        DestinationFilter = DateRangeBar::DestinationId,
         QueryButton = 1074,
         DeleteButton = 1093,
         EditButton = 1094,
