@@ -7,8 +7,7 @@
 CChengheng::CChengheng(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(false))
 {
-    setWindowTitle(QStringLiteral("关于澄衡物流管理软件"));
     m_Form.Build(this);
-    setFixedSize(size());
+    SetUpDialog(this, QStringLiteral("关于澄衡物流管理软件"), parent, WindowPlace::OverParent);
     connect(m_Form.closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }

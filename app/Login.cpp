@@ -17,8 +17,8 @@
 CLogin::CLogin(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(true))
 {
-    setWindowTitle(QStringLiteral("澄衡物流管理系统－用户登陆"));
     m_Form.Build(this);
+    SetUpDialog(this, QStringLiteral("澄衡物流管理系统－用户登陆"), parent, WindowPlace::OverParent);
     connectControls();
     new EnterMovesFocus(this, {m_Form.loginButton});
     Collapse(true);

@@ -22,11 +22,12 @@ void CentreOnScreen(QWidget *window, QWidget *parent)
         window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
-void SetUpDialog(QDialog *dialog, const QString &title, QWidget *parent)
+void SetUpDialog(QDialog *dialog, const QString &title, QWidget *parent, WindowPlace place)
 {
     dialog->setWindowTitle(title);
     dialog->setFixedSize(dialog->size());
-    CentreOnScreen(dialog, parent);
+    if (place == WindowPlace::CentredOnScreen)
+        CentreOnScreen(dialog, parent);
 }
 
 void SetTabOrder(const QList<QWidget *> &order)

@@ -17,9 +17,19 @@ Qt::WindowFlags DialogWindowFlags(bool withMinimizeButton);
 // Puts the window in the middle of its parent's screen (or the primary one).
 void CentreOnScreen(QWidget *window, QWidget *parent);
 
+// Where a window opens.
+enum class WindowPlace {
+    // In the middle of its parent's screen (or the primary one).
+    CentredOnScreen,
+    // Where a dialog opens unless moved: over its parent, or in the middle
+    // of the screen without one.
+    OverParent,
+};
+
 // Finishes a window whose form is built: gives it its title, keeps it at the
-// size the form gave it and centres it on its parent's screen.
-void SetUpDialog(QDialog *dialog, const QString &title, QWidget *parent);
+// size the form gave it and puts it in its place.
+void SetUpDialog(QDialog *dialog, const QString &title, QWidget *parent,
+                 WindowPlace place = WindowPlace::CentredOnScreen);
 
 // Tab moves through the controls in the order given.
 void SetTabOrder(const QList<QWidget *> &order);

@@ -16,9 +16,8 @@ CPreGoto::CPreGoto(QWidget *parent, int pageCount, int currentPage)
     , m_CurrentPage(currentPage)
     , m_Number(currentPage)
 {
-    setWindowTitle(QStringLiteral("转到页面"));
     m_Form.Build(this);
-    setFixedSize(size());
+    SetUpDialog(this, QStringLiteral("转到页面"), parent, WindowPlace::OverParent);
     m_Form.upDown->SetRange(1, m_PageCount);
     m_Form.upDown->SetPos(m_CurrentPage);
     m_Form.page->setText(QString::number(m_CurrentPage));
