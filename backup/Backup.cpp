@@ -20,7 +20,6 @@ namespace {
 
 const QString Waiting = QStringLiteral("正在备份，请稍后...");
 const QString ServerFailed = QStringLiteral("数据备份失败");
-const QString FileTitle = QStringLiteral("备份提示:");
 
 QString withNote(const QString &text, qint64 done, qint64 total)
 {
@@ -133,10 +132,10 @@ void CBackup::OnFileBackup()
         ShowMessage(this,
                     withReason(QStringLiteral("备份数据库成功!"),
                                QStringLiteral("备份文件：") + QDir::toNativeSeparators(result.filePath)),
-                    FileTitle, MessageIcon::Information);
+                    MessageTitle::FileBackup(), MessageIcon::Information);
     else
         ShowMessage(this, withReason(QStringLiteral("备份数据库失败...,请检测文件路径或权限!"), result.error),
-                    FileTitle, MessageIcon::Error);
+                    MessageTitle::FileBackup(), MessageIcon::Error);
 }
 
 // Closing goes through here too: a running backup keeps the window open.

@@ -24,4 +24,10 @@ inline QString Error()
     return QStringLiteral("错误");
 }
 
+// How a backup to a file went: "备份提示:", ASCII colon.
+inline QString FileBackup()
+{
+    return QStringLiteral("备份提示:");
+}
+
 } // namespace MessageTitle
