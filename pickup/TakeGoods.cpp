@@ -1,6 +1,7 @@
 #include "TakeGoods.h"
 
 #include "AmountText.h"
+#include "CloseQuestion.h"
 #include "DateRangeCheck.h"
 #include "FieldCheck.h"
 #include "ListCtrlCn.h"
@@ -185,9 +186,7 @@ void CTakeGoods::OnExport()
 void CTakeGoods::reject()
 {
     if (m_Form.confirmButton->isEnabled() && m_Loaded.Differs()
-        && ShowMessage(this, QStringLiteral("提货和收款的修改还没有确认，关闭窗口将放弃这些修改。\n\n确定要关闭吗？"),
-                       MessageTitle::Notice(), MessageIcon::Question, MessageButtons::YesNoDefaultNo)
-               != MessageAnswer::Yes)
+        && !ConfirmClose(this, QStringLiteral("提货和收款的修改还没有确认，关闭窗口将放弃这些修改。")))
         return;
     QDialog::reject();
 }

@@ -1,6 +1,7 @@
 #include "DocManage.h"
 
 #include "AmountText.h"
+#include "CloseQuestion.h"
 #include "DateRangeCheck.h"
 #include "EnterMovesFocus.h"
 #include "FieldCheck.h"
@@ -201,9 +202,7 @@ void CDocManage::printStoredWaybill(void (*print)(const QList<WaybillRow> &, QWi
 void CDocManage::reject()
 {
     if (m_Form.confirmButton->isEnabled() && m_Loaded.Differs()
-        && ShowMessage(this, QStringLiteral("单据的修改还没有确认，关闭窗口将放弃这些修改。\n\n确定要关闭吗？"),
-                       MessageTitle::Notice(), MessageIcon::Question, MessageButtons::YesNoDefaultNo)
-               != MessageAnswer::Yes)
+        && !ConfirmClose(this, QStringLiteral("单据的修改还没有确认，关闭窗口将放弃这些修改。")))
         return;
     QDialog::reject();
 }

@@ -2,6 +2,7 @@
 
 #include "AmountText.h"
 #include "Clients.h"
+#include "CloseQuestion.h"
 #include "EnterMovesFocus.h"
 #include "FieldCheck.h"
 #include "LookupBox.h"
@@ -469,10 +470,7 @@ void CDocPrint::reject()
         unsaved = QStringLiteral("列表中还有没有保存的货运记录，关闭窗口将放弃这些记录。");
     else if (holdsTypedGoods())
         unsaved = QStringLiteral("表单中的货物和费用还没有添加到列表，关闭窗口将放弃这些内容。");
-    if (!unsaved.isEmpty()
-        && ShowMessage(this, unsaved + QStringLiteral("\n\n确定要关闭吗？"), MessageTitle::Notice(), MessageIcon::Question,
-                       MessageButtons::YesNoDefaultNo)
-               != MessageAnswer::Yes)
+    if (!unsaved.isEmpty() && !ConfirmClose(this, unsaved))
         return;
     QDialog::reject();
 }
