@@ -11,6 +11,7 @@
 #include "PreParent.h"
 #include "SpreadsheetOpener.h"
 #include "SqlText.h"
+#include "TabWalk.h"
 #include "TabbedLabel.h"
 #include "TempDepot.h"
 #include "TestMain.h"
@@ -128,6 +129,7 @@ class TestGoodsList : public QObject
 private Q_SLOTS:
     void opensFromMenuAndToolbar();
     void standsAsItsTemplate();
+    void tabWalksTheQueryBarThenTheList();
     void listsDestinationsInReverse_data() { AddStoreRows(); }
     void listsDestinationsInReverse();
     void emptySiteTableQueriesTheEmptyDestination();
@@ -185,6 +187,15 @@ void TestGoodsList::standsAsItsTemplate()
         QVERIFY(!ControlOf<QPushButton>(&window, id)->isDefault());
     QVERIFY(ControlOf<QPushButton>(&window, PrintButton)->isEnabled());
     QVERIFY(ControlOf<QPushButton>(&window, ExportButton)->isEnabled());
+}
+
+void TestGoodsList::tabWalksTheQueryBarThenTheList()
+{
+    TempDepot depot;
+    CGoodsList window;
+    const QList<int> order{FirstDayEdit, LastDayEdit, DestinationBox, QueryButton, ExportButton, PrintButton,
+                           ResultList};
+    QCOMPARE(TabWalk(&window, FirstDayEdit, order.size()), order);
 }
 
 void TestGoodsList::listsDestinationsInReverse()

@@ -8,6 +8,7 @@
 #include "TakeGoods.h"
 #include "TempDepot.h"
 #include "SpreadsheetOpener.h"
+#include "TabWalk.h"
 #include "TabbedLabel.h"
 #include "TestMain.h"
 #include "WorkbookCells.h"
@@ -85,6 +86,7 @@ class TestTakeGoodsQuery : public QObject
 
 private Q_SLOTS:
     void standsAsItsTemplate();
+    void tabWalksTheFiltersListAndEditGroup();
     void opensWithFilledBoxesAndNoQuery();
     void fillsBoxesInReverseQueryOrder();
     void choosesWaybillsByTheFilters_data();
@@ -132,6 +134,17 @@ void TestTakeGoodsQuery::standsAsItsTemplate()
     }
     QVERIFY(list->showGrid());
     QCOMPARE(list->verticalHeader()->defaultSectionSize(), 20);
+}
+
+void TestTakeGoodsQuery::tabWalksTheFiltersListAndEditGroup()
+{
+    TempDepot depot;
+    CTakeGoods dialog;
+    const QList<int> order{FirstDayPicker, LastDayPicker, DestinationBox, ReceiverEdit, NumberEdit, StateFilterBox,
+                           QueryButton, UnlockButton, ResultList, FreightEdit, FreightReceivedEdit, PayMethodEdit,
+                           CollectedEdit, CollectedReceivedEdit, AdvancedEdit, AdvancedReceivedEdit, StateEdit,
+                           StatePickerBox, RemarksEdit, ExportButton, ConfirmButton};
+    QCOMPARE(TabWalk(&dialog, FirstDayPicker, order.size()), order);
 }
 
 void TestTakeGoodsQuery::opensWithFilledBoxesAndNoQuery()

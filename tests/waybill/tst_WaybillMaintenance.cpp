@@ -4,6 +4,7 @@
 #include "DialogUnits.h"
 #include "MessageRecorder.h"
 #include "StoredWaybillFixture.h"
+#include "TabWalk.h"
 #include "TestMain.h"
 
 #include <QElapsedTimer>
@@ -111,6 +112,7 @@ class TestWaybillMaintenance : public QObject
 
 private Q_SLOTS:
     void matchesItsTemplate();
+    void tabWalksTheQueryBarListAndEditGroup();
     void findsBySaveTimeAndDestination_data() { AddStoreRows(); }
     void findsBySaveTimeAndDestination();
     void clickShowsTheStoredWaybillLocked();
@@ -189,6 +191,18 @@ void TestWaybillMaintenance::matchesItsTemplate()
     QCOMPARE(dialog.m_SelectedId, 0);
     QCOMPARE(ControlOf<QDateEdit>(&dialog, FirstDate)->date(), QDate::currentDate());
     QCOMPARE(ControlOf<QDateEdit>(&dialog, LastDate)->date(), QDate::currentDate());
+}
+
+void TestWaybillMaintenance::tabWalksTheQueryBarListAndEditGroup()
+{
+    TempDepot depot;
+    CDocManage dialog;
+    const QList<int> order{FirstDate,      LastDate,       DestinationFilter, QueryButton,   DeleteButton,
+                           EditButton,     ResultList,     DestinationEdit,   ReceiverEdit,  ReceiverPhoneEdit,
+                           AddressEdit,    GoodsNameEdit,  PiecesEdit,        WeightEdit,    FreightEdit,
+                           InsuredEdit,    PayMethodEdit,  CollectedEdit,     AdvancedEdit,  SenderEdit,
+                           SenderPhoneEdit, RemarksEdit,   ConfirmButton,     FormPrintButton, PlainPrintButton};
+    QCOMPARE(TabWalk(&dialog, FirstDate, order.size()), order);
 }
 
 void TestWaybillMaintenance::findsBySaveTimeAndDestination()
