@@ -11,6 +11,12 @@ RewriteOnLeave::RewriteOnLeave(QLineEdit *field, Rewrite rewrite)
     field->installEventFilter(this);
 }
 
+void RewriteOnLeave::Watch(const QList<NamedField> &fields, const Rewrite &rewrite)
+{
+    for (const NamedField &named : fields)
+        new RewriteOnLeave(named.field, rewrite);
+}
+
 bool RewriteOnLeave::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_Field && event->type() == QEvent::FocusOut

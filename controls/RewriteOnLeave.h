@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldCheck.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,6 +20,10 @@ public:
     using Rewrite = std::function<QString(const QString &)>;
 
     RewriteOnLeave(QLineEdit *field, Rewrite rewrite);
+
+    // Watches each of the fields, as amount fields are watched with
+    // FormatAmount.
+    static void Watch(const QList<NamedField> &fields, const Rewrite &rewrite);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

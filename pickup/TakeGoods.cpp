@@ -66,8 +66,7 @@ void CTakeGoods::connectControls()
     // Choosing a state, even the one shown, or typing one fills the state field.
     connect(m_Form.statePicker, &QComboBox::textActivated, m_Form.state, &QLineEdit::setText);
     connect(m_Form.statePicker->lineEdit(), &QLineEdit::textEdited, m_Form.state, &QLineEdit::setText);
-    for (const NamedField &amount : m_Form.AmountFields())
-        new RewriteOnLeave(amount.field, FormatAmount);
+    RewriteOnLeave::Watch(m_Form.AmountFields(), FormatAmount);
 }
 
 PickupFilter CTakeGoods::currentFilter() const

@@ -65,8 +65,7 @@ void CDocManage::connectControls()
     connect(m_Form.plainPrintButton, &QPushButton::clicked, this, &CDocManage::OnPlainPrint);
     // Moving to a row with the keyboard shows it as a click does.
     connect(m_Form.list, &CListCtrlCn::ItemChosenByKey, this, &CDocManage::OnClickList);
-    for (const NamedField &amount : amountFields())
-        new RewriteOnLeave(amount.field, FormatAmount);
+    RewriteOnLeave::Watch(amountFields(), FormatAmount);
 }
 
 QList<NamedField> CDocManage::amountFields() const

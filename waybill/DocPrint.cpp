@@ -122,8 +122,7 @@ void CDocPrint::watchFocus()
 {
     for (QWidget *control : {m_Form.receiver, m_Form.receiverPhone, m_Form.sender, m_Form.senderPhone})
         control->installEventFilter(this);
-    for (const NamedField &amount : amountFields())
-        new RewriteOnLeave(amount.field, FormatAmount);
+    RewriteOnLeave::Watch(amountFields(), FormatAmount);
 }
 
 bool CDocPrint::eventFilter(QObject *watched, QEvent *event)
