@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "CommandTable.h"
 #include "ResizeControl.h"
 #include "WindowCascade.h"
@@ -45,5 +45,5 @@ private:
     QLabel *m_UserPart = nullptr;
     CResizeControl m_Resize;
     WindowCascade m_Cascade;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
 };

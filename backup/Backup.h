@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "BackupForm.h"
 
 #include <QDialog>
@@ -35,7 +35,7 @@ private:
     void reportServerOutcome(const BackupResult &result);
 
     BackupForm m_Form;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
     QString m_DataType;
     QString m_FileButtonText;
     bool m_ServerEnabled = true;

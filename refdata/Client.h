@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "ClientForm.h"
 #include "Clients.h"
 
@@ -40,5 +40,5 @@ private:
 
     ClientEntry m_SelectedClient;
     ClientForm m_Form;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
 };

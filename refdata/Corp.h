@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "Company.h"
 #include "CorpForm.h"
 
@@ -23,5 +23,5 @@ private:
     CompanyEntry formEntry() const;
 
     CorpForm m_Form;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
 };

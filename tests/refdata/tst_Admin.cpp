@@ -1,6 +1,6 @@
 #include "AccountStore.h"
 #include "Accounts.h"
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "Admin.h"
 #include "AdminForm.h"
 #include "ControlInput.h"
@@ -9,7 +9,6 @@
 #include "MessageRecorder.h"
 #include "ReportList.h"
 #include "ReportListClicks.h"
-#include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
@@ -29,13 +28,13 @@ using enum AdminForm::Id;
 
 namespace {
 
-QString insertAccount(const QString &account, const QString &password, const QString &name)
+SqlStatement insertAccount(const QString &account, const QString &password, const QString &name)
 {
-    return SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')", {account, password, name});
+    return {QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES(?,?,?)"), {account, password, name}};
 }
 
 // The accounts: admin of a new depot, and a clerk unless told.
-QStringList accounts(const QStringList &more = {insertAccount("clerk", "pw'1", "张敏")})
+SqlStatements accounts(const SqlStatements &more = {insertAccount("clerk", "pw'1", "张敏")})
 {
     return QStringList{QStringLiteral("DELETE FROM TX_Admin"), insertAccount("admin", "admin", "管理员")} + more;
 }
@@ -71,11 +70,11 @@ struct RivalDelete {
     QString error;
 };
 
-bool runStatements(QSqlDatabase &db, const QStringList &statements, RivalDelete *rival)
+bool runStatements(QSqlDatabase &db, const SqlStatements &statements, RivalDelete *rival)
 {
     QSqlQuery query(db);
-    for (const QString &statement : statements) {
-        if (!query.exec(statement)) {
+    for (const SqlStatement &statement : statements) {
+        if (!statement.Run(query)) {
             rival->error = query.lastError().text();
             return false;
         }
@@ -345,7 +344,7 @@ void TestAdmin::changeWritesTheClickedAccount()
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"数据修改成功!"});
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
-    AdoConn conn;
+    DatabaseConnection conn;
     QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("新'密码")), AccountCheck::Found);
     QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("admin")), AccountCheck::Wrong);
 
@@ -404,7 +403,7 @@ void TestAdmin::emptiedFieldsChangeNoAccount()
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"没有找到要修改的记录，没有修改任何数据!"});
     QCOMPARE(storedAccounts(), before);
-    AdoConn conn;
+    DatabaseConnection conn;
     QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("admin")), AccountCheck::Found);
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk3", "pw3", "三号"}));
 }

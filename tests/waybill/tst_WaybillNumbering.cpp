@@ -1,4 +1,4 @@
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "DatabaseSession.h"
@@ -113,7 +113,7 @@ public:
 private:
     void run(const QString &number)
     {
-        AdoConn conn;
+        DatabaseConnection conn;
         {
             DatabaseSession session(conn);
             stored = session.BeginTransaction() && session.Execute(NumberingLockStatement(session.Dialect()))
