@@ -352,7 +352,7 @@ void TestGoodsList::exportsTheListAsShown()
 void TestGoodsList::printShowsTheListedRowsInThePreview()
 {
     TempDepot depot;
-    QStringList inserts;
+    SqlStatements inserts;
     for (int i = 0; i < 31; ++i)
         inserts << insertWaybill({"北京", "2026-03-02 08:00:00", QStringLiteral("收%1").arg(i)});
     QVERIFY(depot.execute(inserts));

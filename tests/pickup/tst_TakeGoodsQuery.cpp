@@ -64,7 +64,7 @@ bool exportEnabled(QWidget *window)
 }
 
 // Waybills of 北京 around SaveDay, numbered for what sets them apart.
-QStringList queryFixture()
+SqlStatements queryFixture()
 {
     return {WaybillInsert("A", {{"SHR", "张三"}}),
             WaybillInsert("B", {{"SHR", "李四"}}),

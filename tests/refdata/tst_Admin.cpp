@@ -36,7 +36,7 @@ SqlStatement insertAccount(const QString &account, const QString &password, cons
 // The accounts: admin of a new depot, and a clerk unless told.
 SqlStatements accounts(const SqlStatements &more = {insertAccount("clerk", "pw'1", "张敏")})
 {
-    return QStringList{QStringLiteral("DELETE FROM TX_Admin"), insertAccount("admin", "admin", "管理员")} + more;
+    return SqlStatements{QStringLiteral("DELETE FROM TX_Admin"), insertAccount("admin", "admin", "管理员")} + more;
 }
 
 QList<QStringList> storedAccounts()
@@ -411,21 +411,21 @@ void TestAdmin::emptiedFieldsChangeNoAccount()
 void TestAdmin::deleteKeepsOneAccount_data()
 {
     QTest::addColumn<QString>("store");
-    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<SqlStatements>("more");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("left");
-    const QStringList clerk{insertAccount("clerk", "pw", "张敏")};
-    const QStringList twoAdmins{insertAccount("admin", "other", "另一个")};
+    const SqlStatements clerk{insertAccount("clerk", "pw", "张敏")};
+    const SqlStatements twoAdmins{insertAccount("admin", "other", "另一个")};
     for (const QString &store : StoreNames()) {
         NewStoreRow("one of two", store) << clerk << QStringLiteral("clerk") << Deleted << QStringList{"admin"};
         NewStoreRow("the one logged in", store) << clerk << QStringLiteral("admin") << Deleted << QStringList{"clerk"};
         NewStoreRow("two rows of one name", store) << twoAdmins << QStringLiteral("admin") << OnlyOne
                                     << QStringList{"admin", "admin"};
-        NewStoreRow("only account", store) << QStringList{} << QStringLiteral("admin") << OnlyOne
+        NewStoreRow("only account", store) << SqlStatements{} << QStringLiteral("admin") << OnlyOne
                                            << QStringList{"admin"};
     }
-    QTest::newRow("only account, other text") << QStringLiteral("SQLite") << QStringList{} << QStringLiteral("nobody")
+    QTest::newRow("only account, other text") << QStringLiteral("SQLite") << SqlStatements{} << QStringLiteral("nobody")
                                               << OnlyOne << QStringList{"admin"};
     QTest::newRow("unknown account") << QStringLiteral("SQLite") << clerk << QStringLiteral("nobody")
                                      << NothingDeleted << QStringList{"admin", "clerk"};
@@ -436,7 +436,7 @@ void TestAdmin::deleteKeepsOneAccount_data()
 void TestAdmin::deleteKeepsOneAccount()
 {
     QFETCH(QString, store);
-    QFETCH(QStringList, more);
+    QFETCH(SqlStatements, more);
     QFETCH(QString, field);
     QFETCH(QString, message);
     QFETCH(QStringList, left);
