@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DatabaseConnection.h"
 #include "CommandTable.h"
+#include "DatabaseConnection.h"
 #include "ResizeControl.h"
 #include "WindowCascade.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DatabaseConnection.h"
 #include "BackupForm.h"
+#include "DatabaseConnection.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "DatabaseBackup.h"
 
-#include "DatabaseConnection.h"
 #include "BackupFile.h"
 #include "BackupName.h"
 #include "ConfigFile.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "PostgreSQLDump.h"
 #include "SQLiteBackup.h"

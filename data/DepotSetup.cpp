@@ -1,7 +1,7 @@
 #include "DepotSetup.h"
 
-#include "DatabaseConnection.h"
 #include "ConfigFile.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "Gbk.h"
 #include "PasswordScrambler.h"

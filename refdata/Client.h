@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DatabaseConnection.h"
 #include "ClientForm.h"
 #include "Clients.h"
+#include "DatabaseConnection.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DatabaseConnection.h"
 #include "Company.h"
 #include "CorpForm.h"
+#include "DatabaseConnection.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
+#include "ConfigFile.h"
 #include "DatabaseConnection.h"
 #include "DatabaseSession.h"
-#include "ConfigFile.h"
 #include "Gbk.h"
 #include "IniFile.h"
 #include "PasswordScrambler.h"

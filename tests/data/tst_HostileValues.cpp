@@ -1,6 +1,6 @@
 #include "Accounts.h"
-#include "DatabaseConnection.h"
 #include "Clients.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "HostileValues.h"
 #include "MessageRecorder.h"

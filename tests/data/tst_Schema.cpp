@@ -1,9 +1,9 @@
 #include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 #include "DepotIndex.h"
 #include "DepotUpgrade.h"
 #include "MessageRecorder.h"
 #include "Schema.h"
-#include "DatabaseSession.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 

@@ -5,10 +5,10 @@
 #include "ListCtrlCn.h"
 #include "MessageRecorder.h"
 #include "PickupFixture.h"
-#include "TakeGoods.h"
-#include "TempDepot.h"
 #include "SpreadsheetOpener.h"
 #include "TabbedLabel.h"
+#include "TakeGoods.h"
+#include "TempDepot.h"
 #include "TestMain.h"
 #include "WorkbookCells.h"
 

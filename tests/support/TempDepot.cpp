@@ -1,7 +1,7 @@
 #include "TempDepot.h"
 
-#include "DatabaseConnection.h"
 #include "ConfigFile.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
+#include "ControlInput.h"
 #include "DatabaseConnection.h"
 #include "DatabaseSession.h"
-#include "ControlInput.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "MessageRecorder.h"

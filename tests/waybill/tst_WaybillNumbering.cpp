@@ -1,6 +1,6 @@
-#include "DatabaseConnection.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "DocPrint.h"
 #include "EntryListOf.h"

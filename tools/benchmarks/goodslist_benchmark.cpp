@@ -7,8 +7,8 @@
 
 #include "DatabaseSession.h"
 #include "ExportListToTemplate.h"
-#include "GoodsListExport.h"
 #include "GoodsList.h"
+#include "GoodsListExport.h"
 #include "GoodsListForm.h"
 #include "GoodsListQuery.h"
 #include "ListCtrlCn.h"

@@ -4,8 +4,8 @@
 //     tovix-config-fuzz [--files N] [--seed S]
 // A file that takes too long stops the run and is kept for a look.
 
-#include "DatabaseConnection.h"
 #include "ConfigMutations.h"
+#include "DatabaseConnection.h"
 #include "DepotSetup.h"
 #include "MessageSeam.h"
 

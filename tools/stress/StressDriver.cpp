@@ -1,13 +1,13 @@
 #include "StressDriver.h"
 
 #include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 #include "GoodsListQuery.h"
 #include "PickupQuery.h"
 #include "StoredWaybills.h"
-#include "DatabaseSession.h"
-#include "TimestampText.h"
 #include "StressLog.h"
 #include "StressRows.h"
+#include "TimestampText.h"
 #include "WaybillStore.h"
 
 #include <QDate>

@@ -14,9 +14,9 @@
 //   tovix-stress backup         the file backup of the window 数据备份 (SQLite);
 //       prints the backup's path
 
-#include "DatabaseConnection.h"
 #include "ConfigFile.h"
 #include "DatabaseBackup.h"
+#include "DatabaseConnection.h"
 #include "StressCheck.h"
 #include "StressDriver.h"
 
