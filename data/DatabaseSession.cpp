@@ -3,6 +3,7 @@
 #include "DatabaseConnection.h"
 #include "DatabaseError.h"
 #include "ResultTable.h"
+#include "SQLiteRows.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -77,42 +78,67 @@ bool DatabaseSession::runQuery(QSqlQuery &query, const SqlStatement &sql)
     return false;
 }
 
-bool DatabaseSession::QueryRows(const SqlStatement &sql, const QStringList &columns, QList<QStringList> *rows)
+bool DatabaseSession::readRows(const SqlStatement &sql, const QStringList &fields, const QString &idField,
+                               const RowTaker &take)
 {
-    rows->clear();
+    if (!m_Open || !m_Conn.IsOpen())
+        return false;
+    if (SQLiteRows::CanRead(m_Conn.Database()))
+        return readSQLiteRows(sql, fields, idField, take);
     QSqlQuery query(m_Conn.Database());
     if (!runQuery(query, sql))
         return false;
-    const QList<int> indexes = indexesOf(query.record(), columns);
+    const QList<int> indexes = indexesOf(query.record(), fields);
+    const int idIndex = idField.isEmpty() ? -1 : query.record().indexOf(idField);
     while (query.next())
-        rows->append(rowTexts(query, indexes));
+        take(idIndex < 0 ? 0 : query.value(idIndex).toLongLong(), rowTexts(query, indexes));
     return true;
+}
+
+bool DatabaseSession::readSQLiteRows(const SqlStatement &sql, const QStringList &fields, const QString &idField,
+                                     const RowTaker &take)
+{
+    SQLiteRows rows(m_Conn.Database());
+    if (!rows.Run(sql)) {
+        m_Conn.ReportFailure(rows.Error());
+        return false;
+    }
+    QList<int> indexes;
+    indexes.reserve(fields.size());
+    for (const QString &field : fields)
+        indexes << (field.isEmpty() ? -1 : rows.ColumnIndex(field));
+    const int idIndex = idField.isEmpty() ? -1 : rows.ColumnIndex(idField);
+    while (rows.Next()) {
+        QStringList texts;
+        texts.reserve(indexes.size());
+        for (const int index : std::as_const(indexes))
+            texts << rows.Text(index);
+        take(rows.Integer(idIndex), texts);
+    }
+    if (rows.Error().isValid()) {
+        m_Conn.ReportFailure(rows.Error());
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseSession::QueryRows(const SqlStatement &sql, const QStringList &columns, QList<QStringList> *rows)
+{
+    rows->clear();
+    return readRows(sql, columns, QString(), [rows](qint64, const QStringList &texts) { rows->append(texts); });
 }
 
 bool DatabaseSession::QueryColumn(const SqlStatement &sql, const QString &column, QStringList *values)
 {
     values->clear();
-    QSqlQuery query(m_Conn.Database());
-    if (!runQuery(query, sql))
-        return false;
-    const int index = query.record().indexOf(column);
-    while (query.next())
-        values->append(textOf(query, index));
-    return true;
+    return readRows(sql, {column}, QString(),
+                    [values](qint64, const QStringList &texts) { values->append(texts.constFirst()); });
 }
 
 bool DatabaseSession::QueryTable(const SqlStatement &sql, ResultTable *table, const QString &idField)
 {
-    QSqlQuery query(m_Conn.Database());
-    if (!runQuery(query, sql))
-        return false;
-    const QList<int> indexes = indexesOf(query.record(), fieldsOf(table->Columns()));
-    const int idIndex = idField.isEmpty() ? -1 : query.record().indexOf(idField);
-    while (query.next()) {
-        const qint64 id = idIndex < 0 ? 0 : query.value(idIndex).toLongLong();
-        table->Append(id, rowTexts(query, indexes));
-    }
-    return true;
+    return readRows(sql, fieldsOf(table->Columns()), idField,
+                    [table](qint64 id, const QStringList &texts) { table->Append(id, texts); });
 }
 
 Presence DatabaseSession::FindRow(const SqlStatement &sql)

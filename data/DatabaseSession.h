@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DatabaseConnection;
 class QSqlQuery;
 class ResultTable;
@@ -75,8 +77,14 @@ public:
     void RollbackTransaction();
 
 private:
+    using RowTaker = std::function<void(qint64 id, const QStringList &texts)>;
     // Runs a query forward-only; a failure is reported.
     bool runQuery(QSqlQuery &query, const SqlStatement &sql);
+    // Hands take the texts of fields (empty for an empty field) and the id
+    // from idField of every row; a failure is reported.
+    bool readRows(const SqlStatement &sql, const QStringList &fields, const QString &idField, const RowTaker &take);
+    bool readSQLiteRows(const SqlStatement &sql, const QStringList &fields, const QString &idField,
+                        const RowTaker &take);
 
     DatabaseConnection &m_Conn;
     bool m_Open = false;
