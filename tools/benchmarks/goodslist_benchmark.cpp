@@ -14,6 +14,7 @@
 #include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "ResidentMemory.h"
+#include "ResultTable.h"
 #include "SpreadsheetOpener.h"
 
 #include <QApplication>
@@ -90,6 +91,15 @@ QString busiestDestination()
     return rows.isEmpty() ? QString() : rows.first().first();
 }
 
+// The goods list's columns as a result table reads them.
+ColumnTable goodsListColumns()
+{
+    ColumnTable columns;
+    for (const QString &field : QStringLiteral("SHR GGMC BH JS YF FKFS DS DF BZ").split(QLatin1Char(' ')))
+        columns.append({field, field});
+    return columns;
+}
+
 // The statement with its values written in as literals, for the sqlite3
 // program (the statements measured hold no ? of their own).
 QString withLiterals(const SqlStatement &sql)
@@ -160,6 +170,11 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
     const auto [queryCold, queryWarm] =
         firstAndMedian([&] { QueryGoodsList(conn, destination, first, last, &rows); });
     report(QStringLiteral("the query alone (connect, select, read, close), median"), queryWarm);
+    const auto [tableCold, tableWarm] = firstAndMedian([&] {
+        ResultTable table(goodsListColumns());
+        QueryTable(conn, GoodsListSql(destination, first, last), &table);
+    });
+    report(QStringLiteral("the same query into a ResultTable (QueryTable), median"), tableWarm);
     const auto [connectCold, connectWarm] = firstAndMedian([&] { DatabaseSession session(conn); });
     report(QStringLiteral("of which connecting and closing, median"), connectWarm);
     const QString database = QDir::current().filePath(QStringLiteral("Data/Tovix.db"));
