@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "LoginForm.h"
 
 #include <QDialog>
@@ -38,7 +38,7 @@ private:
 
     LoginForm m_Form;
     int m_Collapsed = 0;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
     QString m_Account;
     QString m_Password;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AdoConn.h"
 #include "CommandTable.h"
+#include "DatabaseConnection.h"
 #include "ResizeControl.h"
 #include "WindowCascade.h"
 
@@ -45,5 +45,5 @@ private:
     QLabel *m_UserPart = nullptr;
     CResizeControl m_Resize;
     WindowCascade m_Cascade;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
 };

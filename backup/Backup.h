@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AdoConn.h"
 #include "BackupForm.h"
+#include "DatabaseConnection.h"
 
 #include <QDialog>
 #include <QString>
@@ -35,7 +35,7 @@ private:
     void reportServerOutcome(const BackupResult &result);
 
     BackupForm m_Form;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
     QString m_DataType;
     QString m_FileButtonText;
     bool m_ServerEnabled = true;

@@ -1,14 +1,13 @@
 #include "Accounts.h"
 
 #include "DatabaseSession.h"
-#include "SqlText.h"
 
-AccountCheck FindAccount(AdoConn &conn, const QString &account, const QString &password)
+AccountCheck FindAccount(DatabaseConnection &conn, const QString &account, const QString &password)
 {
     DatabaseSession session(conn);
     if (!session.IsOpen())
         return AccountCheck::Unreachable;
-    switch (session.FindRow(SqlFormat("SELECT * FROM TX_Admin where YHZH='%s' and YHMM='%s'", {account, password}))) {
+    switch (session.FindRow(SqlStatement(QStringLiteral("SELECT * FROM TX_Admin where YHZH=? and YHMM=?"), {account, password}))) {
     case Presence::Found: return AccountCheck::Found;
     case Presence::Missing: return AccountCheck::Wrong;
     case Presence::Failed: break;
@@ -16,9 +15,10 @@ AccountCheck FindAccount(AdoConn &conn, const QString &account, const QString &p
     return AccountCheck::Unreachable;
 }
 
-QString UserName(AdoConn &conn, const QString &account)
+QString UserName(DatabaseConnection &conn, const QString &account)
 {
     QStringList names;
-    QueryColumn(conn, SqlFormat("SELECT * FROM TX_Admin where YHZH='%s'", {account}), QStringLiteral("YHMC"), &names);
+    QueryColumn(conn, SqlStatement(QStringLiteral("SELECT * FROM TX_Admin where YHZH=?"), {account}),
+                QStringLiteral("YHMC"), &names);
     return names.value(0);
 }

@@ -2,7 +2,6 @@
 
 #include "DatabaseSession.h"
 #include "SqlLike.h"
-#include "SqlText.h"
 
 namespace {
 
@@ -13,38 +12,41 @@ bool isBlank(const ClientEntry &client)
 
 bool isMissing(DatabaseSession &session, const ClientEntry &client)
 {
-    return session.FindRow(SqlFormat("select * from TX_Client where KHXM='%s' and KHDH='%s'",
-                                     {client.name, client.phone}))
+    return session.FindRow(SqlStatement(QStringLiteral("select * from TX_Client where KHXM=? and KHDH=?"),
+                                        {client.name, client.phone}))
         == Presence::Missing;
 }
 
 } // namespace
 
-void RecordClients(AdoConn &conn, const ClientEntry &receiver, const ClientEntry &sender)
+void RecordClients(DatabaseConnection &conn, const ClientEntry &receiver, const ClientEntry &sender)
 {
     DatabaseSession session(conn);
     if (!session.IsOpen())
         return;
     if (!isBlank(receiver) && isMissing(session, receiver)) {
-        session.Execute(SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','%s')",
-                                  {receiver.name, receiver.phone, receiver.address}));
+        session.Execute(SqlStatement(QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES(?,?,?)"),
+                                     {receiver.name, receiver.phone, receiver.address}));
     }
     if (!isBlank(sender) && isMissing(session, sender))
-        session.Execute(SqlFormat("INSERT INTO TX_Client(KHXM,KHDH) VALUES('%s','%s')", {sender.name, sender.phone}));
+        session.Execute(SqlStatement(QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH) VALUES(?,?)"),
+                                     {sender.name, sender.phone}));
 }
 
-bool ClientNamesContaining(AdoConn &conn, const QString &text, QStringList *names)
+bool ClientNamesContaining(DatabaseConnection &conn, const QString &text, QStringList *names)
 {
     DatabaseSession session(conn);
-    const QString sql = QStringLiteral("select * from TX_Client where ")
-        + ContainsCondition(session.Dialect(), QStringLiteral("KHXM"), text);
+    const SqlDialect dialect = session.Dialect();
+    const SqlStatement sql(QStringLiteral("select * from TX_Client where ") + LikeCondition(dialect, QStringLiteral("KHXM")),
+                           {ContainsPattern(dialect, text)});
     return session.QueryColumn(sql, QStringLiteral("KHXM"), names);
 }
 
-bool ClientPhonesOf(AdoConn &conn, const QString &name, QStringList *phones)
+bool ClientPhonesOf(DatabaseConnection &conn, const QString &name, QStringList *phones)
 {
     DatabaseSession session(conn);
-    const QString sql = QStringLiteral("select KHDH from TX_Client where ")
-        + LikeCondition(session.Dialect(), QStringLiteral("KHXM"), name);
+    const SqlDialect dialect = session.Dialect();
+    const SqlStatement sql(QStringLiteral("select KHDH from TX_Client where ") + LikeCondition(dialect, QStringLiteral("KHXM")),
+                           {LikePattern(dialect, name)});
     return session.QueryColumn(sql, QStringLiteral("KHDH"), phones);
 }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class AdoConn;
+class DatabaseConnection;
 
 // A customer as TX_Client keeps it.
 struct ClientEntry {
@@ -16,12 +16,12 @@ struct ClientEntry {
 // receiver or sender whose name and telephone are not recorded together yet
 // is added (the sender without an address). A customer with an empty name
 // and an empty telephone is skipped.
-void RecordClients(AdoConn &conn, const ClientEntry &receiver, const ClientEntry &sender);
+void RecordClients(DatabaseConnection &conn, const ClientEntry &receiver, const ClientEntry &sender);
 
 // The names of the customers whose name contains text (like '%text%'),
 // Latin letters matched without regard to case on every store.
-bool ClientNamesContaining(AdoConn &conn, const QString &text, QStringList *names);
+bool ClientNamesContaining(DatabaseConnection &conn, const QString &text, QStringList *names);
 
 // The telephones recorded for a name (like 'name', so wildcards keep their
 // meaning), Latin letters matched without regard to case.
-bool ClientPhonesOf(AdoConn &conn, const QString &name, QStringList *phones);
+bool ClientPhonesOf(DatabaseConnection &conn, const QString &name, QStringList *phones);

@@ -1,16 +1,15 @@
 #include "Company.h"
 
 #include "DatabaseSession.h"
-#include "SqlText.h"
 
-QString CompanyName(AdoConn &conn)
+QString CompanyName(DatabaseConnection &conn)
 {
     CompanyEntry company;
     LoadCompany(conn, &company);
     return company.name;
 }
 
-Presence LoadCompany(AdoConn &conn, CompanyEntry *company)
+Presence LoadCompany(DatabaseConnection &conn, CompanyEntry *company)
 {
     QList<QStringList> rows;
     if (!QueryRows(conn, QStringLiteral("SELECT * FROM TX_Corp"),
@@ -23,19 +22,19 @@ Presence LoadCompany(AdoConn &conn, CompanyEntry *company)
     return Presence::Found;
 }
 
-bool SaveCompany(AdoConn &conn, const CompanyEntry &company)
+bool SaveCompany(DatabaseConnection &conn, const CompanyEntry &company)
 {
     DatabaseSession session(conn);
     if (!session.BeginTransaction())
         return false;
     int changed = 0;
-    if (!session.Execute(SqlFormat("UPDATE TX_Corp SET GSMC='%s',GSDH='%s',GSDZ='%s'",
-                                   {company.name, company.phone, company.address}),
+    if (!session.Execute(SqlStatement(QStringLiteral("UPDATE TX_Corp SET GSMC=?,GSDH=?,GSDZ=?"),
+                                      {company.name, company.phone, company.address}),
                          &changed))
         return false;
     if (changed == 0
-        && !session.Execute(SqlFormat("INSERT INTO TX_Corp(GSMC,GSDH,GSDZ) VALUES('%s','%s','%s')",
-                                      {company.name, company.phone, company.address})))
+        && !session.Execute(SqlStatement(QStringLiteral("INSERT INTO TX_Corp(GSMC,GSDH,GSDZ) VALUES(?,?,?)"),
+                                         {company.name, company.phone, company.address})))
         return false;
     return session.CommitTransaction();
 }

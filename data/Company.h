@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class AdoConn;
+class DatabaseConnection;
 enum class Presence;
 
 // The depot's own company as TX_Corp keeps it.
@@ -13,11 +13,11 @@ struct CompanyEntry {
 };
 
 // The company's name (GSMC of the first TX_Corp row); empty when there is none.
-QString CompanyName(AdoConn &conn);
+QString CompanyName(DatabaseConnection &conn);
 
 // The first TX_Corp row ("SELECT * FROM TX_Corp"); Missing when the table is empty.
-Presence LoadCompany(AdoConn &conn, CompanyEntry *company);
+Presence LoadCompany(DatabaseConnection &conn, CompanyEntry *company);
 
 // Gives every TX_Corp row the three texts; an empty table gets the row, so
 // that what was typed is kept.
-bool SaveCompany(AdoConn &conn, const CompanyEntry &company);
+bool SaveCompany(DatabaseConnection &conn, const CompanyEntry &company);

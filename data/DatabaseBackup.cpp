@@ -1,9 +1,9 @@
 #include "DatabaseBackup.h"
 
-#include "AdoConn.h"
 #include "BackupFile.h"
 #include "BackupName.h"
 #include "ConfigFile.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "PostgreSQLDump.h"
 #include "SQLiteBackup.h"
@@ -22,7 +22,7 @@ BackupResult failed(const QString &error)
     return {false, QString(), QString(), error};
 }
 
-BackupResult backupSqlServer(AdoConn &conn, DatabaseSession &session, const QString &directory,
+BackupResult backupSqlServer(DatabaseConnection &conn, DatabaseSession &session, const QString &directory,
                              const QDateTime &moment)
 {
     const QString name = BackupName(moment, SqlServerBackupExtension);
@@ -50,7 +50,7 @@ BackupResult intoNewFile(const QString &directory, const QString &name, Write wr
     return result;
 }
 
-BackupResult dumpPostgreSQL(const AdoConn &conn, const QString &directory, const QDateTime &moment,
+BackupResult dumpPostgreSQL(const DatabaseConnection &conn, const QString &directory, const QDateTime &moment,
                             const BackupProgress &progress)
 {
     const DepotSetup::ServerSettings server{conn.m_ServerIp, conn.m_Port, conn.m_DataBase, conn.m_UserName,
@@ -98,15 +98,15 @@ BackupResult copyAccessFile(const QDateTime &moment, const BackupProgress &progr
 }
 
 // The file of the SQLite database the program connects to right now.
-QString sqliteFileInUse(AdoConn &conn)
+QString sqliteFileInUse(DatabaseConnection &conn)
 {
     DatabaseSession session(conn);
     if (!session.IsOpen() || conn.m_DataType != QLatin1String(ConfigFile::TypeSQLite))
         return {};
-    return conn.m_Connection.Database().databaseName();
+    return conn.Database().databaseName();
 }
 
-BackupResult copySQLite(AdoConn &conn, const QDateTime &moment, const BackupProgress &progress)
+BackupResult copySQLite(DatabaseConnection &conn, const QDateTime &moment, const BackupProgress &progress)
 {
     const QString source = sqliteFileInUse(conn);
     if (source.isEmpty())
@@ -119,7 +119,7 @@ BackupResult copySQLite(AdoConn &conn, const QDateTime &moment, const BackupProg
 
 } // namespace
 
-BackupResult BackupOnServer(AdoConn &conn, const QString &directory, const QDateTime &moment,
+BackupResult BackupOnServer(DatabaseConnection &conn, const QString &directory, const QDateTime &moment,
                             const BackupProgress &progress)
 {
     DatabaseSession session(conn);
@@ -132,7 +132,7 @@ BackupResult BackupOnServer(AdoConn &conn, const QString &directory, const QDate
     return failed(QStringLiteral("%1 数据库不在服务器上，请使用文件备份").arg(conn.m_DataType));
 }
 
-BackupResult BackupToFile(AdoConn &conn, const QString &type, const QDateTime &moment,
+BackupResult BackupToFile(DatabaseConnection &conn, const QString &type, const QDateTime &moment,
                           const BackupProgress &progress)
 {
     if (type == QLatin1String(ConfigFile::TypeAccess))

@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
-class AdoConn;
+class DatabaseConnection;
 
 // The folder below the current directory that holds the file backups.
 inline constexpr char BackupFolder[] = "Backup";
@@ -26,11 +26,11 @@ struct BackupResult {
 // by its BACKUP statement (the server writes the file, directory is on its
 // machine), PostgreSQL by a dump written here. It connects through conn
 // first, as every database action does.
-BackupResult BackupOnServer(AdoConn &conn, const QString &directory, const QDateTime &moment,
+BackupResult BackupOnServer(DatabaseConnection &conn, const QString &directory, const QDateTime &moment,
                             const BackupProgress &progress = {});
 
 // Copies the database file of type into BackupFolder: for SQLite the
 // database in use, consistently while other windows write; for Access the
 // configured file, without connecting to it. No folder is created.
-BackupResult BackupToFile(AdoConn &conn, const QString &type, const QDateTime &moment,
+BackupResult BackupToFile(DatabaseConnection &conn, const QString &type, const QDateTime &moment,
                           const BackupProgress &progress = {});

@@ -1,10 +1,56 @@
 #include "DatabaseSession.h"
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
+#include "DatabaseError.h"
+#include "ResultTable.h"
+#include "SQLiteRows.h"
 
-DatabaseSession::DatabaseSession(AdoConn &conn)
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// The text of a value as the windows show it: NULL reads as the empty text.
+QString textOf(const QSqlQuery &query, int index)
+{
+    if (index < 0)
+        return {};
+    const QVariant value = query.value(index);
+    return value.isNull() ? QString() : value.toString();
+}
+
+QList<int> indexesOf(const QSqlRecord &record, const QStringList &columns)
+{
+    QList<int> indexes;
+    indexes.reserve(columns.size());
+    for (const QString &column : columns)
+        indexes << (column.isEmpty() ? -1 : record.indexOf(column));
+    return indexes;
+}
+
+QStringList rowTexts(const QSqlQuery &query, const QList<int> &indexes)
+{
+    QStringList row;
+    row.reserve(indexes.size());
+    for (const int index : indexes)
+        row << textOf(query, index);
+    return row;
+}
+
+QStringList fieldsOf(const ColumnTable &columns)
+{
+    QStringList fields;
+    for (const ResultColumn &column : columns)
+        fields << column.field;
+    return fields;
+}
+
+} // namespace
+
+DatabaseSession::DatabaseSession(DatabaseConnection &conn)
     : m_Conn(conn)
-    , m_Open(conn.ConnectDatabase() != 0)
+    , m_Open(conn.ConnectDatabase())
 {
 }
 
@@ -12,96 +58,142 @@ DatabaseSession::~DatabaseSession()
 {
     if (m_InTransaction)
         RollbackTransaction();
-    m_Conn.m_RecordSet.Close();
-    m_Conn.m_Connection.Close();
+    m_Conn.Close();
 }
 
 SqlDialect DatabaseSession::Dialect() const
 {
-    return m_Conn.m_Connection.Dialect();
+    return m_Conn.Dialect();
 }
 
-bool DatabaseSession::QueryRows(const QString &sql, const QStringList &columns, QList<QStringList> *rows)
+bool DatabaseSession::runQuery(QSqlQuery &query, const SqlStatement &sql)
+{
+    if (!m_Open || !m_Conn.IsOpen())
+        return false;
+    // Each row is read once, without the driver keeping a copy of the result.
+    query.setForwardOnly(true);
+    if (sql.Run(query))
+        return true;
+    m_Conn.ReportFailure(query.lastError());
+    return false;
+}
+
+bool DatabaseSession::readRows(const SqlStatement &sql, const QStringList &fields, const QString &idField,
+                               const RowTaker &take)
+{
+    if (!m_Open || !m_Conn.IsOpen())
+        return false;
+    if (SQLiteRows::CanRead(m_Conn.Database()))
+        return readSQLiteRows(sql, fields, idField, take);
+    QSqlQuery query(m_Conn.Database());
+    if (!runQuery(query, sql))
+        return false;
+    const QList<int> indexes = indexesOf(query.record(), fields);
+    const int idIndex = idField.isEmpty() ? -1 : query.record().indexOf(idField);
+    while (query.next())
+        take(idIndex < 0 ? 0 : query.value(idIndex).toLongLong(), rowTexts(query, indexes));
+    return true;
+}
+
+bool DatabaseSession::readSQLiteRows(const SqlStatement &sql, const QStringList &fields, const QString &idField,
+                                     const RowTaker &take)
+{
+    SQLiteRows rows(m_Conn.Database());
+    if (!rows.Run(sql)) {
+        m_Conn.ReportFailure(rows.Error());
+        return false;
+    }
+    QList<int> indexes;
+    indexes.reserve(fields.size());
+    for (const QString &field : fields)
+        indexes << (field.isEmpty() ? -1 : rows.ColumnIndex(field));
+    const int idIndex = idField.isEmpty() ? -1 : rows.ColumnIndex(idField);
+    while (rows.Next()) {
+        QStringList texts;
+        texts.reserve(indexes.size());
+        for (const int index : std::as_const(indexes))
+            texts << rows.Text(index);
+        take(rows.Integer(idIndex), texts);
+    }
+    if (rows.Error().isValid()) {
+        m_Conn.ReportFailure(rows.Error());
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseSession::QueryRows(const SqlStatement &sql, const QStringList &columns, QList<QStringList> *rows)
 {
     rows->clear();
-    CAdoRecordSet &records = m_Conn.m_RecordSet;
-    if (!m_Open || !records.Open(sql, 1, ADODB::adOpenForwardOnly, ADODB::adLockOptimistic))
-        return false;
-    QList<int> indexes;
-    for (const QString &column : columns)
-        indexes << records.ColumnIndex(column);
-    for (; !records.IsEOF(); records.MoveNext()) {
-        QStringList row;
-        row.reserve(indexes.size());
-        for (const int index : std::as_const(indexes))
-            row << records.GetCollect(index);
-        rows->append(row);
-    }
-    records.Close();
-    return true;
+    return readRows(sql, columns, QString(), [rows](qint64, const QStringList &texts) { rows->append(texts); });
 }
 
-bool DatabaseSession::QueryColumn(const QString &sql, const QString &column, QStringList *values)
+bool DatabaseSession::QueryColumn(const SqlStatement &sql, const QString &column, QStringList *values)
 {
     values->clear();
-    QList<QStringList> rows;
-    if (!QueryRows(sql, {column}, &rows))
+    return readRows(sql, {column}, QString(),
+                    [values](qint64, const QStringList &texts) { values->append(texts.constFirst()); });
+}
+
+bool DatabaseSession::QueryTable(const SqlStatement &sql, ResultTable *table, const QString &idField)
+{
+    return readRows(sql, fieldsOf(table->Columns()), idField,
+                    [table](qint64 id, const QStringList &texts) { table->Append(id, texts); });
+}
+
+Presence DatabaseSession::FindRow(const SqlStatement &sql)
+{
+    QSqlQuery query(m_Conn.Database());
+    if (!runQuery(query, sql))
+        return Presence::Failed;
+    return query.next() ? Presence::Found : Presence::Missing;
+}
+
+bool DatabaseSession::Execute(const SqlStatement &sql, int *rowsAffected)
+{
+    if (rowsAffected)
+        *rowsAffected = 0;
+    if (!m_Open)
         return false;
-    values->reserve(rows.size());
-    for (const QStringList &row : std::as_const(rows))
-        values->append(row.constFirst());
+    QSqlQuery query(m_Conn.Database());
+    if (!sql.Run(query)) {
+        m_Conn.ReportFailure(query.lastError());
+        return false;
+    }
+    if (rowsAffected)
+        *rowsAffected = query.numRowsAffected();
     return true;
 }
 
-Presence DatabaseSession::FindRow(const QString &sql)
-{
-    CAdoRecordSet &records = m_Conn.m_RecordSet;
-    if (!m_Open || !records.Open(sql, 1, ADODB::adOpenStatic, ADODB::adLockOptimistic))
-        return Presence::Failed;
-    const bool found = !records.IsEOF();
-    records.Close();
-    return found ? Presence::Found : Presence::Missing;
-}
-
-bool DatabaseSession::Execute(const QString &sql, int *rowsAffected)
+bool DatabaseSession::ExecuteAll(const SqlStatements &statements, Transaction mode)
 {
     if (!m_Open)
         return false;
-    m_Conn.m_Command.SetCommandText(sql);
-    const bool done = m_Conn.m_Command.Execute(1);
-    if (rowsAffected)
-        *rowsAffected = done ? m_Conn.m_Command.RecordsAffected() : 0;
-    return done;
-}
-
-bool DatabaseSession::ExecuteAll(const QStringList &statements, Transaction mode)
-{
-    if (!m_Open)
-        return false;
-    CAdoConnection &connection = m_Conn.m_Connection;
     if (mode == Transaction::EachAlone)
-        return ExecuteStatements(connection, statements);
-    if (!connection.BeginTrans())
+        return ExecuteStatements(m_Conn, statements);
+    if (!m_Conn.BeginTrans())
         return false;
-    if (!ExecuteStatements(connection, statements)) {
-        connection.RollbackTrans();
+    if (!ExecuteStatements(m_Conn, statements)) {
+        m_Conn.RollbackTrans();
         return false;
     }
-    return connection.CommitTrans();
+    return m_Conn.CommitTrans();
 }
 
-Insertion DatabaseSession::Insert(const QString &sql)
+Insertion DatabaseSession::Insert(const SqlStatement &sql)
 {
     if (!m_Open)
         return Insertion::Failed;
-    CAdoCommand &command = m_Conn.m_Command;
-    command.SetCommandText(sql);
-    if (command.ExecuteInsert())
+    QSqlQuery query(m_Conn.Database());
+    if (sql.Run(query))
         return Insertion::Done;
-    return command.RefusedAsDuplicate() ? Insertion::Duplicate : Insertion::Failed;
+    if (IsDuplicateKeyError(query.lastError()))
+        return Insertion::Duplicate;
+    m_Conn.ReportFailure(query.lastError());
+    return Insertion::Failed;
 }
 
-Insertion DatabaseSession::InsertUnlessFound(const QString &check, const QString &insert)
+Insertion DatabaseSession::InsertUnlessFound(const SqlStatement &check, const SqlStatement &insert)
 {
     switch (FindRow(check)) {
     case Presence::Found: return Insertion::Duplicate;
@@ -111,7 +203,7 @@ Insertion DatabaseSession::InsertUnlessFound(const QString &check, const QString
     return Insert(insert);
 }
 
-RowChange DatabaseSession::Change(const QString &sql)
+RowChange DatabaseSession::Change(const SqlStatement &sql)
 {
     int rows = 0;
     if (!Execute(sql, &rows))
@@ -121,45 +213,51 @@ RowChange DatabaseSession::Change(const QString &sql)
 
 bool DatabaseSession::BeginTransaction()
 {
-    m_InTransaction = m_Open && m_Conn.m_Connection.BeginTrans();
+    m_InTransaction = m_Open && m_Conn.BeginTrans();
     return m_InTransaction;
 }
 
 bool DatabaseSession::CommitTransaction()
 {
     m_InTransaction = false;
-    return m_Conn.m_Connection.CommitTrans();
+    return m_Conn.CommitTrans();
 }
 
 void DatabaseSession::RollbackTransaction()
 {
     m_InTransaction = false;
-    m_Conn.m_Connection.RollbackTrans();
+    m_Conn.RollbackTrans();
 }
 
-bool QueryRows(AdoConn &conn, const QString &sql, const QStringList &columns, QList<QStringList> *rows)
+bool QueryRows(DatabaseConnection &conn, const SqlStatement &sql, const QStringList &columns,
+               QList<QStringList> *rows)
 {
     return DatabaseSession(conn).QueryRows(sql, columns, rows);
 }
 
-bool QueryColumn(AdoConn &conn, const QString &sql, const QString &column, QStringList *values)
+bool QueryColumn(DatabaseConnection &conn, const SqlStatement &sql, const QString &column, QStringList *values)
 {
     return DatabaseSession(conn).QueryColumn(sql, column, values);
 }
 
-bool ExecuteAll(AdoConn &conn, const QStringList &statements, Transaction mode)
+bool QueryTable(DatabaseConnection &conn, const SqlStatement &sql, ResultTable *table, const QString &idField)
+{
+    return DatabaseSession(conn).QueryTable(sql, table, idField);
+}
+
+bool ExecuteAll(DatabaseConnection &conn, const SqlStatements &statements, Transaction mode)
 {
     return DatabaseSession(conn).ExecuteAll(statements, mode);
 }
 
-bool ExecuteStatements(CAdoConnection &connection, const QStringList &statements)
+bool ExecuteStatements(DatabaseConnection &connection, const SqlStatements &statements)
 {
-    CAdoCommand command;
-    command.SetConnection(&connection);
-    for (const QString &sql : statements) {
-        command.SetCommandText(sql);
-        if (!command.Execute(1))
+    for (const SqlStatement &sql : statements) {
+        QSqlQuery query(connection.Database());
+        if (!sql.Run(query)) {
+            connection.ReportFailure(query.lastError());
             return false;
+        }
     }
     return true;
 }

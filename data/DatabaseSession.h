@@ -1,13 +1,17 @@
 #pragma once
 
 #include "SqlDialect.h"
+#include "SqlStatement.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class AdoConn;
-class CAdoConnection;
+#include <functional>
+
+class DatabaseConnection;
+class QSqlQuery;
+class ResultTable;
 
 // Whether statements run as one transaction (all land or none) or each on
 // its own.
@@ -23,12 +27,12 @@ enum class Insertion { Done, Duplicate, Failed };
 // What an update or delete did: NoRow when it matched no row.
 enum class RowChange { Done, NoRow, Failed };
 
-// One database action of a window: connects through the window's AdoConn
-// when made (the user is told when it cannot), runs queries and statements,
-// and always closes again when it ends. Failures are reported to the user
-// by the connection and the record set; the calls return false then. Only
-// the first failure while the connection is open is reported, so that one
-// action shows one message.
+// One database action of a window: connects through the window's
+// DatabaseConnection when made (the user is told when it cannot), runs
+// queries and statements with their values bound, and always closes again
+// when it ends. Failures are reported to the user through the connection's
+// ReportFailure; the calls return false then. Only the first failure while
+// the connection is open is reported, so that one action shows one message.
 //
 //     DatabaseSession session(m_Conn);
 //     QStringList names;
@@ -36,7 +40,7 @@ enum class RowChange { Done, NoRow, Failed };
 class DatabaseSession
 {
 public:
-    explicit DatabaseSession(AdoConn &conn);
+    explicit DatabaseSession(DatabaseConnection &conn);
     ~DatabaseSession();
     DatabaseSession(const DatabaseSession &) = delete;
     DatabaseSession &operator=(const DatabaseSession &) = delete;
@@ -45,21 +49,26 @@ public:
     // The kind of store the session reached, for the few texts that differ.
     SqlDialect Dialect() const;
 
-    // The named columns of every row, in the order the query gives them.
-    bool QueryRows(const QString &sql, const QStringList &columns, QList<QStringList> *rows);
-    bool QueryColumn(const QString &sql, const QString &column, QStringList *values);
-    Presence FindRow(const QString &sql);
+    // The named columns of every row, in the order the query gives them; a
+    // column the result lacks reads empty, as does NULL.
+    bool QueryRows(const SqlStatement &sql, const QStringList &columns, QList<QStringList> *rows);
+    bool QueryColumn(const SqlStatement &sql, const QString &column, QStringList *values);
+    // Appends a row to table for every row of the result: the text of each
+    // column's field (empty for an empty field) and, when idField is given,
+    // the row's id from that column. The table keeps its columns and rows.
+    bool QueryTable(const SqlStatement &sql, ResultTable *table, const QString &idField = QString());
+    Presence FindRow(const SqlStatement &sql);
 
     // rowsAffected, when given, receives the number of rows changed.
-    bool Execute(const QString &sql, int *rowsAffected = nullptr);
+    bool Execute(const SqlStatement &sql, int *rowsAffected = nullptr);
     // Stops at the first failing statement; Together takes back what ran.
-    bool ExecuteAll(const QStringList &statements, Transaction mode);
+    bool ExecuteAll(const SqlStatements &statements, Transaction mode);
     // A refusal by a unique index is left to the caller to tell; any other
     // failure is reported.
-    Insertion Insert(const QString &sql);
+    Insertion Insert(const SqlStatement &sql);
     // Runs the insert only when the check finds no row (Duplicate otherwise).
-    Insertion InsertUnlessFound(const QString &check, const QString &insert);
-    RowChange Change(const QString &sql);
+    Insertion InsertUnlessFound(const SqlStatement &check, const SqlStatement &insert);
+    RowChange Change(const SqlStatement &sql);
 
     // Statements between these land together; a session that ends inside a
     // transaction takes it back.
@@ -68,16 +77,28 @@ public:
     void RollbackTransaction();
 
 private:
-    AdoConn &m_Conn;
+    using RowTaker = std::function<void(qint64 id, const QStringList &texts)>;
+    // Runs a query forward-only; a failure is reported.
+    bool runQuery(QSqlQuery &query, const SqlStatement &sql);
+    // Hands take the texts of fields (empty for an empty field) and the id
+    // from idField of every row; a failure is reported.
+    bool readRows(const SqlStatement &sql, const QStringList &fields, const QString &idField, const RowTaker &take);
+    bool readSQLiteRows(const SqlStatement &sql, const QStringList &fields, const QString &idField,
+                        const RowTaker &take);
+
+    DatabaseConnection &m_Conn;
     bool m_Open = false;
     bool m_InTransaction = false;
 };
 
 // One action in a session of its own: open, run, close.
-bool QueryRows(AdoConn &conn, const QString &sql, const QStringList &columns, QList<QStringList> *rows);
-bool QueryColumn(AdoConn &conn, const QString &sql, const QString &column, QStringList *values);
-bool ExecuteAll(AdoConn &conn, const QStringList &statements, Transaction mode);
+bool QueryRows(DatabaseConnection &conn, const SqlStatement &sql, const QStringList &columns,
+               QList<QStringList> *rows);
+bool QueryColumn(DatabaseConnection &conn, const SqlStatement &sql, const QString &column, QStringList *values);
+bool QueryTable(DatabaseConnection &conn, const SqlStatement &sql, ResultTable *table,
+                const QString &idField = QString());
+bool ExecuteAll(DatabaseConnection &conn, const SqlStatements &statements, Transaction mode);
 
 // Runs statements one after the other on an open connection, stopping at the
-// first that fails, with no transaction of its own.
-bool ExecuteStatements(CAdoConnection &connection, const QStringList &statements);
+// first that fails (reported), with no transaction of its own.
+bool ExecuteStatements(DatabaseConnection &connection, const SqlStatements &statements);

@@ -1,7 +1,7 @@
 #include "DepotSetup.h"
 
-#include "AdoConnection.h"
 #include "ConfigFile.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "Gbk.h"
 #include "PasswordScrambler.h"
@@ -14,7 +14,7 @@ namespace DepotSetup {
 
 namespace {
 
-bool holdsDepotTables(const CAdoConnection &connection)
+bool holdsDepotTables(const DatabaseConnection &connection)
 {
     const QStringList existing = connection.Database().tables();
     for (const TableDefinition &table : DepotTables()) {
@@ -81,7 +81,7 @@ bool InstallTemplates(const QString &dir, QString *error)
     return true;
 }
 
-bool CreateDatabase(CAdoConnection &connection, SqlDialect dialect, QString *error)
+bool CreateDatabase(DatabaseConnection &connection, SqlDialect dialect, QString *error)
 {
     if (!connection.IsOpen()) {
         *error = QStringLiteral("the database is not open: %1").arg(connection.ErrorText());
@@ -95,7 +95,8 @@ bool CreateDatabase(CAdoConnection &connection, SqlDialect dialect, QString *err
         *error = connection.ErrorText();
         return false;
     }
-    if (!ExecuteStatements(connection, SchemaStatements(dialect) + FirstDataStatements())) {
+    const QStringList schema = SchemaStatements(dialect);
+    if (!ExecuteStatements(connection, SqlStatements(schema.cbegin(), schema.cend()) + FirstDataStatements())) {
         connection.RollbackTrans();
         *error = QStringLiteral("creating the tables failed; nothing was changed.");
         return false;
@@ -125,7 +126,7 @@ bool InitSQLiteDepot(const QString &dir, QString *error)
 
     bool created = false;
     {
-        CAdoConnection connection;
+        DatabaseConnection connection;
         if (connection.ConnectSQLite(databasePath))
             created = CreateDatabase(connection, SqlDialect::SQLite, error);
         else
@@ -157,7 +158,7 @@ bool InitPostgreSQLDepot(const QString &dir, const ServerSettings &server, QStri
         }
     }
     {
-        CAdoConnection connection;
+        DatabaseConnection connection;
         if (!connection.ConnectPostgreSQL(server.host, server.port, server.database, server.user,
                                           server.password)) {
             *error = connection.ErrorText();

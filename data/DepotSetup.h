@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class CAdoConnection;
+class DatabaseConnection;
 
 // Making a new depot: its folders with the workbook templates, Config.dat and
 // a database with the tables and first data. Nothing existing is ever
@@ -24,7 +24,7 @@ inline constexpr char SQLiteDatabasePath[] = "Data/Tovix.db";
 
 // Creates the tables, indexes and first data in one transaction. Refuses a
 // database that already holds any of the tables.
-bool CreateDatabase(CAdoConnection &connection, SqlDialect dialect, QString *error);
+bool CreateDatabase(DatabaseConnection &connection, SqlDialect dialect, QString *error);
 
 // Copies the workbook templates of the export that the depot in folder dir
 // lacks into its Template folder; templates it has, perhaps adapted, stay.

@@ -3,7 +3,7 @@
 #include "DatabaseSession.h"
 #include "Schema.h"
 
-bool AddMissingIndexes(AdoConn &conn)
+bool AddMissingIndexes(DatabaseConnection &conn)
 {
     DatabaseSession session(conn);
     if (!session.IsOpen())

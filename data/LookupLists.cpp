@@ -1,7 +1,6 @@
 #include "LookupLists.h"
 
 #include "DatabaseSession.h"
-#include "SqlText.h"
 
 namespace {
 
@@ -17,30 +16,28 @@ QString columnOf(const LookupList &list)
 
 } // namespace
 
-bool LoadLookupList(AdoConn &conn, const LookupList &list, QStringList *values)
+bool LoadLookupList(DatabaseConnection &conn, const LookupList &list, QStringList *values)
 {
     const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columnOf(list), tableOf(list));
     return QueryColumn(conn, sql, columnOf(list), values);
 }
 
-std::function<bool(QStringList *)> LookupListLoader(AdoConn &conn, const LookupList &list)
+std::function<bool(QStringList *)> LookupListLoader(DatabaseConnection &conn, const LookupList &list)
 {
     return [&conn, list](QStringList *values) { return LoadLookupList(conn, list, values); };
 }
 
-Insertion AddLookupValue(AdoConn &conn, const LookupList &list, const QString &value)
+Insertion AddLookupValue(DatabaseConnection &conn, const LookupList &list, const QString &value)
 {
     const QString table = tableOf(list);
     const QString column = columnOf(list);
-    const QString quoted = SqlQuoted(value);
     DatabaseSession session(conn);
-    return session.InsertUnlessFound(QStringLiteral("SELECT * FROM %1 where %2=%3").arg(table, column, quoted),
-                                     QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, column, quoted));
+    return session.InsertUnlessFound({QStringLiteral("SELECT * FROM %1 where %2=?").arg(table, column), {value}},
+                                     {QStringLiteral("INSERT INTO %1(%2) VALUES(?)").arg(table, column), {value}});
 }
 
-RowChange DeleteLookupValue(AdoConn &conn, const LookupList &list, const QString &value)
+RowChange DeleteLookupValue(DatabaseConnection &conn, const LookupList &list, const QString &value)
 {
     DatabaseSession session(conn);
-    return session.Change(
-        QStringLiteral("delete FROM %1 WHERE %2=%3").arg(tableOf(list), columnOf(list), SqlQuoted(value)));
+    return session.Change({QStringLiteral("delete FROM %1 WHERE %2=?").arg(tableOf(list), columnOf(list)), {value}});
 }

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class AdoConn;
+class DatabaseConnection;
 enum class Insertion;
 enum class RowChange;
 
@@ -23,18 +23,18 @@ inline constexpr LookupList PickupStates{"TX_Take", "ISTAKE"};
 
 // Every value of the list in the order the database gives them
 // ("SELECT FWDD FROM TX_Site" and the like).
-bool LoadLookupList(AdoConn &conn, const LookupList &list, QStringList *values);
+bool LoadLookupList(DatabaseConnection &conn, const LookupList &list, QStringList *values);
 
 // LoadLookupList for that list, to hand to a box that fills itself; it reads
 // through conn, which must outlive it.
-std::function<bool(QStringList *)> LookupListLoader(AdoConn &conn, const LookupList &list);
+std::function<bool(QStringList *)> LookupListLoader(DatabaseConnection &conn, const LookupList &list);
 
 // Adds the value exactly as given, empty text included, unless the list
 // holds it already ("SELECT * FROM TX_Site where FWDD='%s'", then
 // "INSERT INTO TX_Site(FWDD) VALUES('%s')"). A value another workstation
 // added in between is refused by the list's unique index: Duplicate too.
-Insertion AddLookupValue(AdoConn &conn, const LookupList &list, const QString &value);
+Insertion AddLookupValue(DatabaseConnection &conn, const LookupList &list, const QString &value);
 
 // Deletes every row holding exactly the value ("delete FROM TX_Site WHERE
 // FWDD='%s'"). Waybills naming it keep their text.
-RowChange DeleteLookupValue(AdoConn &conn, const LookupList &list, const QString &value);
+RowChange DeleteLookupValue(DatabaseConnection &conn, const LookupList &list, const QString &value);

@@ -1,12 +1,11 @@
 #include "OrderById.h"
 
-#include "SqlText.h"
 
-Presence LoadOrderById(AdoConn &conn, int id, OrderRecord *record)
+Presence LoadOrderById(DatabaseConnection &conn, int id, OrderRecord *record)
 {
     record->clear();
     QList<QStringList> rows;
-    if (!QueryRows(conn, SqlFormat("SELECT * FROM TX_Order WHERE ID=%d", {id}), OrderColumns(), &rows))
+    if (!QueryRows(conn, SqlStatement(QStringLiteral("SELECT * FROM TX_Order WHERE ID=?"), {id}), OrderColumns(), &rows))
         return Presence::Failed;
     if (rows.isEmpty())
         return Presence::Missing;

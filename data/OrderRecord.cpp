@@ -1,6 +1,5 @@
 #include "OrderRecord.h"
 
-#include "SqlText.h"
 
 const QStringList &OrderColumns()
 {
@@ -16,13 +15,15 @@ QString OrderColumn(int field)
     return OrderColumns().value(field);
 }
 
-QString OrderInsertSql(const OrderRecord &entry, const QString &savedAt)
+SqlStatement OrderInsertSql(const OrderRecord &entry, const QString &savedAt)
 {
     const QStringList columns = OrderColumns().mid(0, OrderField::SavedAt + 1);
-    QStringList values;
+    QVariantList values;
     for (int field = 0; field < OrderField::EntryCount; ++field)
-        values << SqlQuoted(entry.value(field));
-    values << SqlQuoted(savedAt);
-    return QStringLiteral("INSERT INTO TX_Order(%1) VALUES(%2)")
-        .arg(columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
+        values << entry.value(field);
+    values << savedAt;
+    const QStringList places(columns.size(), QStringLiteral("?"));
+    return {QStringLiteral("INSERT INTO TX_Order(%1) VALUES(%2)")
+                .arg(columns.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
+            values};
 }

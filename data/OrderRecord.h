@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SqlStatement.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -46,4 +48,4 @@ const QStringList &OrderColumns();
 QString OrderColumn(int field);
 
 // The statement that stores the entry fields of a waybill with its save time.
-QString OrderInsertSql(const OrderRecord &entry, const QString &savedAt);
+SqlStatement OrderInsertSql(const OrderRecord &entry, const QString &savedAt);

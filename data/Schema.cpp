@@ -1,7 +1,7 @@
 #include "Schema.h"
 
 #include "OrderRecord.h"
-#include "SqlText.h"
+#include "SqlStatement.h"
 
 namespace {
 
@@ -53,8 +53,10 @@ QString columnDefinition(SqlDialect dialect, const QString &column)
         definition += QStringLiteral(" COLLATE \"C\"");
     }
     if (column == QLatin1String("ONOFF")) {
+        // A definition takes no bound value; the state is the program's own
+        // text, without a quote.
         const QString prefix = dialect == SqlDialect::SqlServer ? QStringLiteral("N") : QString();
-        definition += SqlFormat(" DEFAULT %s'%s'", {prefix, QString::fromUtf8(FirstPickupState)});
+        definition += QStringLiteral(" DEFAULT %1'%2'").arg(prefix, QString::fromUtf8(FirstPickupState));
     }
     return definition;
 }
@@ -75,19 +77,19 @@ QString createIndex(const IndexDefinition &index, const QString &condition = QSt
 }
 
 // A query that finds a row when the index exists.
-QString indexPresenceQuery(SqlDialect dialect, const IndexDefinition &index)
+SqlStatement indexPresenceQuery(SqlDialect dialect, const IndexDefinition &index)
 {
     const QString name = QString::fromLatin1(index.name);
     switch (dialect) {
     case SqlDialect::SQLite:
-        return SqlFormat("SELECT name FROM sqlite_master WHERE type='index' AND name='%s'", {name});
+        return {QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name=?"), {name}};
     case SqlDialect::PostgreSQL:
         // Unquoted names are kept in lower case.
-        return SqlFormat("SELECT indexname FROM pg_indexes WHERE schemaname=current_schema() AND indexname='%s'",
-                         {name.toLower()});
+        return {QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname=current_schema() AND indexname=?"),
+                {name.toLower()}};
     case SqlDialect::SqlServer:
-        return SqlFormat("SELECT name FROM sys.indexes WHERE object_id=OBJECT_ID('%s') AND name='%s'",
-                         {QString::fromLatin1(index.table), name});
+        return {QStringLiteral("SELECT name FROM sys.indexes WHERE object_id=OBJECT_ID(?) AND name=?"),
+                {QString::fromLatin1(index.table), name}};
     case SqlDialect::Access: break;
     }
     return {};
@@ -100,11 +102,11 @@ QString createMissingIndex(SqlDialect dialect, const IndexDefinition &index)
     return createIndex(index, takesCondition ? QStringLiteral("IF NOT EXISTS ") : QString());
 }
 
-QStringList inserts(const char *form, const QStringList &values)
+SqlStatements inserts(const char *form, const QStringList &values)
 {
-    QStringList statements;
+    SqlStatements statements;
     for (const QString &value : values)
-        statements << SqlFormat(form, {value});
+        statements << SqlStatement(QString::fromLatin1(form), {value});
     return statements;
 }
 
@@ -147,22 +149,23 @@ QList<IndexAddition> IndexAdditions(SqlDialect dialect)
     return additions;
 }
 
-QStringList FirstDataStatements()
+SqlStatements FirstDataStatements()
 {
-    QStringList statements;
-    statements << SqlFormat("INSERT INTO TX_Corp(GSMC,GSDH,GSDZ) VALUES('%s','%s','%s')",
-                            {QStringLiteral("示范物流货运部"), QString(), QString()});
-    statements << SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')",
-                            {FirstAccount, FirstPassword, QStringLiteral("管理员")});
-    statements << inserts("INSERT INTO TX_Take(ISTAKE) VALUES('%s')",
+    SqlStatements statements;
+    statements << SqlStatement(QStringLiteral("INSERT INTO TX_Corp(GSMC,GSDH,GSDZ) VALUES(?,?,?)"),
+                               {QStringLiteral("示范物流货运部"), QString(), QString()});
+    statements << SqlStatement(QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES(?,?,?)"),
+                               {QString::fromLatin1(FirstAccount), QString::fromLatin1(FirstPassword),
+                                QStringLiteral("管理员")});
+    statements << inserts("INSERT INTO TX_Take(ISTAKE) VALUES(?)",
                           {QString::fromUtf8(FirstPickupState), QStringLiteral("已取货")});
-    statements << inserts("INSERT INTO TX_Pay(FKFS) VALUES('%s')",
+    statements << inserts("INSERT INTO TX_Pay(FKFS) VALUES(?)",
                           {QStringLiteral("现付"), QStringLiteral("提付"), QStringLiteral("月结"),
                            QStringLiteral("回单付"), QStringLiteral("代扣")});
-    statements << inserts("INSERT INTO TX_Site(FWDD) VALUES('%s')",
+    statements << inserts("INSERT INTO TX_Site(FWDD) VALUES(?)",
                           {QStringLiteral("北京"), QStringLiteral("上海"), QStringLiteral("广州"),
                            QStringLiteral("成都"), QStringLiteral("武汉")});
-    statements << inserts("INSERT INTO TX_Spec(GGMC) VALUES('%s')",
+    statements << inserts("INSERT INTO TX_Spec(GGMC) VALUES(?)",
                           {QStringLiteral("日用百货"), QStringLiteral("服装鞋帽"), QStringLiteral("电子产品"),
                            QStringLiteral("五金配件"), QStringLiteral("食品饮料")});
     return statements;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SqlDialect.h"
+#include "SqlStatement.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +21,7 @@ QStringList SchemaStatements(SqlDialect dialect);
 // An index that depots made before it lack: the query finds a row when the
 // index is there, the statement makes it.
 struct IndexAddition {
-    QString presenceQuery;
+    SqlStatement presenceQuery;
     QString createStatement;
 };
 
@@ -30,7 +31,7 @@ QList<IndexAddition> IndexAdditions(SqlDialect dialect);
 
 // What a new depot starts with: the company row, the administrator account,
 // the pickup states, payment methods, a few destinations and goods names.
-QStringList FirstDataStatements();
+SqlStatements FirstDataStatements();
 
 // A waybill is "not picked up" until its pickup is recorded.
 inline constexpr char FirstPickupState[] = "未取货";

@@ -1,26 +1,31 @@
 #include "SqlLike.h"
 
-#include "SqlText.h"
-
-QString LikeCondition(SqlDialect dialect, const QString &column, const QString &pattern)
+QString LikeCondition(SqlDialect dialect, const QString &column)
 {
-    QString literal = SqlQuoted(pattern);
     switch (dialect) {
     case SqlDialect::PostgreSQL:
-        return QStringLiteral("%1 ILIKE %2 ESCAPE ''").arg(column, literal);
-    case SqlDialect::SqlServer:
-    case SqlDialect::Access:
-        // Both read [...] as a character class.
-        literal.replace(QLatin1Char('['), QLatin1String("[[]"));
-        break;
+        // ILIKE for the case; an empty ESCAPE keeps a backslash literal.
+        return QStringLiteral("%1 ILIKE ? ESCAPE ''").arg(column);
     case SqlDialect::SQLite:
         // SQLite's like ignores the case of Latin letters and has no escape.
+    case SqlDialect::SqlServer:
+    case SqlDialect::Access:
+        // Both compare case-blind under their usual collation.
         break;
     }
-    return QStringLiteral("%1 like %2").arg(column, literal);
+    return QStringLiteral("%1 like ?").arg(column);
 }
 
-QString ContainsCondition(SqlDialect dialect, const QString &column, const QString &text)
+QString LikePattern(SqlDialect dialect, const QString &pattern)
 {
-    return LikeCondition(dialect, column, QLatin1Char('%') + text + QLatin1Char('%'));
+    if (dialect != SqlDialect::SqlServer && dialect != SqlDialect::Access)
+        return pattern;
+    QString escaped = pattern;
+    escaped.replace(QLatin1Char('['), QLatin1String("[[]"));
+    return escaped;
+}
+
+QString ContainsPattern(SqlDialect dialect, const QString &text)
+{
+    return QLatin1Char('%') + LikePattern(dialect, text) + QLatin1Char('%');
 }

@@ -1,17 +1,6 @@
 #include "SqlServerBackup.h"
 
-#include "SqlText.h"
-
-namespace {
-
-QString bracketed(const QString &identifier)
-{
-    QString quoted = identifier;
-    quoted.replace(QLatin1Char(']'), QLatin1String("]]"));
-    return QLatin1Char('[') + quoted + QLatin1Char(']');
-}
-
-} // namespace
+#include "SqlIdentifier.h"
 
 QString ServerBackupPath(const QString &directory, const QString &name)
 {
@@ -21,7 +10,10 @@ QString ServerBackupPath(const QString &directory, const QString &name)
     return directory + (slashes ? QLatin1Char('/') : QLatin1Char('\\')) + name;
 }
 
-QString SqlServerBackupStatement(const QString &database, const QString &path)
+SqlStatement SqlServerBackupStatement(const QString &database, const QString &path)
 {
-    return QStringLiteral("BACKUP DATABASE ") + bracketed(database) + SqlFormat(" TO DISK='%s'", {path});
+    // The database cannot be bound, only named; the path can.
+    return {QStringLiteral("BACKUP DATABASE ") + QuotedIdentifier(SqlDialect::SqlServer, database)
+                + QStringLiteral(" TO DISK=?"),
+            {path}};
 }

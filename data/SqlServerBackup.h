@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SqlStatement.h"
+
 #include <QString>
 
 // The BACKUP statement of a SQL Server database. The server writes the file
@@ -12,4 +14,4 @@ QString ServerBackupPath(const QString &directory, const QString &name);
 
 // "BACKUP DATABASE [database] TO DISK='path'", the name quoted as an
 // identifier and the path as a text.
-QString SqlServerBackupStatement(const QString &database, const QString &path);
+SqlStatement SqlServerBackupStatement(const QString &database, const QString &path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "GoodsListForm.h"
 
 #include <QDate>
@@ -30,7 +30,7 @@ public:
 private:
     void showRows(const QList<QStringList> &rows);
 
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
     GoodsListForm m_Form;
     // What the listed rows were queried for: the export names them so, even
     // after the fields were changed without a new query.

@@ -1,7 +1,7 @@
 #include "GoodsListQuery.h"
 
 #include "DatabaseSession.h"
-#include "SqlText.h"
+#include "TimestampText.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ const QStringList &selectedColumns()
 
 } // namespace
 
-QString GoodsListSql(const QString &destination, const QDate &firstDay, const QDate &lastDay)
+SqlStatement GoodsListSql(const QString &destination, const QDate &firstDay, const QDate &lastDay)
 {
-    return SqlFormat("SELECT SHR,GGMC,BH,JS,YF,FKFS,DS,DF,BZ FROM TX_Order WHERE FW='%s' and WDATE between '%s' and '%s'",
-                     {destination, DayStart(firstDay), DayEnd(lastDay)});
+    return {QStringLiteral("SELECT SHR,GGMC,BH,JS,YF,FKFS,DS,DF,BZ FROM TX_Order WHERE FW=? and WDATE between ? and ?"),
+            {destination, DayStart(firstDay), DayEnd(lastDay)}};
 }
 
-bool QueryGoodsList(AdoConn &conn, const QString &destination, const QDate &firstDay, const QDate &lastDay,
+bool QueryGoodsList(DatabaseConnection &conn, const QString &destination, const QDate &firstDay, const QDate &lastDay,
                     QList<QStringList> *rows)
 {
     return QueryRows(conn, GoodsListSql(destination, firstDay, lastDay), selectedColumns(), rows);

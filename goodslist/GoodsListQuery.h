@@ -1,11 +1,13 @@
 #pragma once
 
+#include "SqlStatement.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class AdoConn;
+class DatabaseConnection;
 
 // The columns of the goods list, in the order the window, the export and the
 // report read them.
@@ -15,10 +17,10 @@ enum : int { Receiver, GoodsName, Number, Pieces, Freight, PayMethod, Collected,
 
 // The waybills sent to destination and saved from the first day's start to
 // the last day's end, both days included.
-QString GoodsListSql(const QString &destination, const QDate &firstDay, const QDate &lastDay);
+SqlStatement GoodsListSql(const QString &destination, const QDate &firstDay, const QDate &lastDay);
 
 // The rows of that query, in the order the database returns them (the
 // statement has no ORDER BY), each with the GoodsListColumn cells. On false
 // the user has been told why and rows is empty.
-bool QueryGoodsList(AdoConn &conn, const QString &destination, const QDate &firstDay, const QDate &lastDay,
+bool QueryGoodsList(DatabaseConnection &conn, const QString &destination, const QDate &firstDay, const QDate &lastDay,
                     QList<QStringList> *rows);

@@ -1,10 +1,10 @@
 #include "PickupQuery.h"
 
 #include "DatabaseSession.h"
-#include "SqlText.h"
+#include "TimestampText.h"
 
 // The start the four statement forms share; their doubled blanks are theirs.
-#define PICKUP_SELECT "SELECT ID,SHR,SHRDH,GGMC,BH,JS,YF,YF1,FKFS,DS,DS1,DF,DF1,BZ,ONOFF FROM TX_Order WHERE FW='%s' and "
+#define PICKUP_SELECT "SELECT ID,SHR,SHRDH,GGMC,BH,JS,YF,YF1,FKFS,DS,DS1,DF,DF1,BZ,ONOFF FROM TX_Order WHERE FW=? and "
 
 const QStringList &PickupListColumns()
 {
@@ -14,25 +14,25 @@ const QStringList &PickupListColumns()
     return columns;
 }
 
-QString PickupQuerySql(const PickupFilter &f)
+SqlStatement PickupQuerySql(const PickupFilter &f)
 {
     const QString from = DayStart(f.firstDay);
     const QString to = DayEnd(f.lastDay);
     const bool byReceiver = !f.receiver.isEmpty();
     const bool byNumber = !f.number.isEmpty();
     if (byReceiver && byNumber)
-        return SqlFormat(PICKUP_SELECT " SHR='%s' and  BH='%s' and ONOFF='%s'  and WDATE between '%s' and '%s'",
-                         {f.destination, f.receiver, f.number, f.state, from, to});
+        return {QStringLiteral(PICKUP_SELECT " SHR=? and  BH=? and ONOFF=?  and WDATE between ? and ?"),
+                {f.destination, f.receiver, f.number, f.state, from, to}};
     if (byReceiver)
-        return SqlFormat(PICKUP_SELECT " SHR='%s' and ONOFF='%s'  and WDATE between '%s' and '%s'",
-                         {f.destination, f.receiver, f.state, from, to});
+        return {QStringLiteral(PICKUP_SELECT " SHR=? and ONOFF=?  and WDATE between ? and ?"),
+                {f.destination, f.receiver, f.state, from, to}};
     if (byNumber)
-        return SqlFormat(PICKUP_SELECT " BH='%s' and ONOFF='%s'  and WDATE between '%s' and '%s'",
-                         {f.destination, f.number, f.state, from, to});
-    return SqlFormat(PICKUP_SELECT "ONOFF='%s'  and WDATE between '%s' and '%s'", {f.destination, f.state, from, to});
+        return {QStringLiteral(PICKUP_SELECT " BH=? and ONOFF=?  and WDATE between ? and ?"),
+                {f.destination, f.number, f.state, from, to}};
+    return {QStringLiteral(PICKUP_SELECT "ONOFF=?  and WDATE between ? and ?"), {f.destination, f.state, from, to}};
 }
 
-bool QueryPickupList(AdoConn &conn, const PickupFilter &filter, QList<QStringList> *rows)
+bool QueryPickupList(DatabaseConnection &conn, const PickupFilter &filter, QList<QStringList> *rows)
 {
     return QueryRows(conn, PickupQuerySql(filter), PickupListColumns(), rows);
 }

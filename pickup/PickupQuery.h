@@ -1,11 +1,13 @@
 #pragma once
 
+#include "SqlStatement.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class AdoConn;
+class DatabaseConnection;
 
 // The columns of the pickup list, in the order the list shows them.
 namespace PickupColumn {
@@ -47,8 +49,8 @@ struct PickupFilter {
 
 // The query for the filter: receiver and number take part when they are not
 // empty (a single blank counts).
-QString PickupQuerySql(const PickupFilter &filter);
+SqlStatement PickupQuerySql(const PickupFilter &filter);
 
 // The listed waybills in the order the database gives them, each row in
 // list column order.
-bool QueryPickupList(AdoConn &conn, const PickupFilter &filter, QList<QStringList> *rows);
+bool QueryPickupList(DatabaseConnection &conn, const PickupFilter &filter, QList<QStringList> *rows);

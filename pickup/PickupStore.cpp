@@ -1,19 +1,17 @@
 #include "PickupStore.h"
 
 #include "DatabaseSession.h"
-#include "SqlText.h"
 
-QString PickupUpdateSql(int id, const OrderRecord &r)
+SqlStatement PickupUpdateSql(int id, const OrderRecord &r)
 {
     using namespace OrderField;
-    return SqlFormat("UPDATE TX_Order SET YF='%s',YF1='%s',FKFS='%s',DS='%s',DS1='%s',BZ='%s',ONOFF='%s',DF='%s',"
-                     "DF1='%s' WHERE ID = %d",
-                     {r.value(Freight), r.value(FreightReceived), r.value(PayMethod), r.value(Collected),
+    return {QStringLiteral("UPDATE TX_Order SET YF=?,YF1=?,FKFS=?,DS=?,DS1=?,BZ=?,ONOFF=?,DF=?,DF1=? WHERE ID = ?"),
+            {r.value(Freight), r.value(FreightReceived), r.value(PayMethod), r.value(Collected),
                       r.value(CollectedReceived), r.value(Remarks), r.value(PickupState), r.value(Advanced),
-                      r.value(AdvancedReceived), id});
+             r.value(AdvancedReceived), id}};
 }
 
-PickupSaved SavePickup(AdoConn &conn, int id, const OrderRecord &record)
+PickupSaved SavePickup(DatabaseConnection &conn, int id, const OrderRecord &record)
 {
     DatabaseSession session(conn);
     int changed = 0;

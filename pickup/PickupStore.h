@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class AdoConn;
+class DatabaseConnection;
 
 // How recording a pickup ended: written, no waybill with that ID any more
 // (nothing changed), or failed (the user has been told why).
@@ -13,6 +13,6 @@ enum class PickupSaved { Written, NoSuchWaybill, Failed };
 // The statement that writes the pickup fields of record (freight, payment
 // method, collection, advance, remark, state and what was received) into
 // the waybill with that ID.
-QString PickupUpdateSql(int id, const OrderRecord &record);
+SqlStatement PickupUpdateSql(int id, const OrderRecord &record);
 
-PickupSaved SavePickup(AdoConn &conn, int id, const OrderRecord &record);
+PickupSaved SavePickup(DatabaseConnection &conn, int id, const OrderRecord &record);

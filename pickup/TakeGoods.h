@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "FieldSnapshot.h"
 #include "OrderRecord.h"
 #include "PickupQuery.h"
@@ -53,7 +53,7 @@ private:
     void putRecord(const OrderRecord &record);
     OrderRecord editedRecord() const;
 
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
     TakeGoodsForm m_Form;
     // The waybill whose record the edit group holds; 0 when none.
     int m_SelectedId = 0;

@@ -1,46 +1,45 @@
 #include "AccountStore.h"
 
 #include "DatabaseSession.h"
-#include "SqlText.h"
 
-bool LoadAccounts(AdoConn &conn, QList<QStringList> *rows)
+bool LoadAccounts(DatabaseConnection &conn, QList<QStringList> *rows)
 {
     return QueryRows(conn, QStringLiteral("SELECT * FROM TX_Admin"),
                      {QStringLiteral("ID"), QStringLiteral("YHZH"), QStringLiteral("YHMM"), QStringLiteral("YHMC")},
                      rows);
 }
 
-Insertion AddAccount(AdoConn &conn, const AccountEntry &entry)
+Insertion AddAccount(DatabaseConnection &conn, const AccountEntry &entry)
 {
     DatabaseSession session(conn);
-    return session.InsertUnlessFound(SqlFormat("SELECT * FROM TX_Admin where YHZH='%s'", {entry.account}),
-                                     SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')",
-                                               {entry.account, entry.password, entry.name}));
+    return session.InsertUnlessFound(SqlStatement(QStringLiteral("SELECT * FROM TX_Admin where YHZH=?"), {entry.account}),
+                                     SqlStatement(QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES(?,?,?)"),
+                                                  {entry.account, entry.password, entry.name}));
 }
 
-RowChange ChangeAccount(AdoConn &conn, int id, const AccountEntry &entry)
+RowChange ChangeAccount(DatabaseConnection &conn, int id, const AccountEntry &entry)
 {
     DatabaseSession session(conn);
-    return session.Change(SqlFormat("UPDATE TX_Admin SET YHZH='%s',YHMM='%s',YHMC='%s' WHERE ID = %d",
-                                    {entry.account, entry.password, entry.name, id}));
+    return session.Change(SqlStatement(QStringLiteral("UPDATE TX_Admin SET YHZH=?,YHMM=?,YHMC=? WHERE ID = ?"),
+                                       {entry.account, entry.password, entry.name, id}));
 }
 
-QStringList AccountDeletion(const QString &account)
+SqlStatements AccountDeletion(const QString &account)
 {
     // Touching every account first holds them all until the end of the
     // transaction, so two workstations deleting different accounts at once
     // cannot each count on the other's account remaining.
     return {QStringLiteral("UPDATE TX_Admin SET YHZH=YHZH"),
-            SqlFormat("delete FROM TX_Admin WHERE YHZH='%s'", {account})};
+            SqlStatement(QStringLiteral("delete FROM TX_Admin WHERE YHZH=?"), {account})};
 }
 
-AccountRemoval DeleteAccount(AdoConn &conn, const QString &account)
+AccountRemoval DeleteAccount(DatabaseConnection &conn, const QString &account)
 {
     DatabaseSession session(conn);
     if (!session.BeginTransaction())
         return AccountRemoval::Failed;
     int deleted = 0;
-    for (const QString &statement : AccountDeletion(account)) {
+    for (const SqlStatement &statement : AccountDeletion(account)) {
         if (!session.Execute(statement, &deleted))
             return AccountRemoval::Failed;
     }

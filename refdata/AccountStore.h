@@ -1,10 +1,12 @@
 #pragma once
 
+#include "SqlStatement.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class AdoConn;
+class DatabaseConnection;
 enum class Insertion;
 enum class RowChange;
 
@@ -20,18 +22,18 @@ struct AccountEntry {
 enum class AccountRemoval { Deleted, NoSuchAccount, LastAccount, Failed };
 
 // Every account in the database's order, each as its ID, YHZH, YHMM and YHMC.
-bool LoadAccounts(AdoConn &conn, QList<QStringList> *rows);
+bool LoadAccounts(DatabaseConnection &conn, QList<QStringList> *rows);
 
 // Adds the account unless one of that name is stored already (Duplicate).
-Insertion AddAccount(AdoConn &conn, const AccountEntry &entry);
+Insertion AddAccount(DatabaseConnection &conn, const AccountEntry &entry);
 
 // Gives the account with that ID the three texts; another account may have
 // the same name.
-RowChange ChangeAccount(AdoConn &conn, int id, const AccountEntry &entry);
+RowChange ChangeAccount(DatabaseConnection &conn, int id, const AccountEntry &entry);
 
 // The statements, in one transaction, that delete every account of that
 // name while holding all the others; the last one deletes.
-QStringList AccountDeletion(const QString &account);
+SqlStatements AccountDeletion(const QString &account);
 
 // Deletes every account of that name, unless no account would be left.
-AccountRemoval DeleteAccount(AdoConn &conn, const QString &account);
+AccountRemoval DeleteAccount(DatabaseConnection &conn, const QString &account);

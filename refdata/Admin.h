@@ -2,7 +2,7 @@
 
 #include "AccountStore.h"
 #include "AdminForm.h"
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 
 #include <QDialog>
 
@@ -39,5 +39,5 @@ private:
     void clearFields();
 
     AdminForm m_Form;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
 };

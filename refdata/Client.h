@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AdoConn.h"
 #include "ClientForm.h"
 #include "Clients.h"
+#include "DatabaseConnection.h"
 
 #include <QDialog>
 
@@ -40,5 +40,5 @@ private:
 
     ClientEntry m_SelectedClient;
     ClientForm m_Form;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
 };

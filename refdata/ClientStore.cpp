@@ -2,38 +2,38 @@
 
 #include "DatabaseSession.h"
 #include "SqlLike.h"
-#include "SqlText.h"
 
-bool SearchClients(AdoConn &conn, ClientSearch search, const QString &text, QList<QStringList> *rows)
+bool SearchClients(DatabaseConnection &conn, ClientSearch search, const QString &text, QList<QStringList> *rows)
 {
     DatabaseSession session(conn);
     if (!session.IsOpen())
         return false;
     const QString column = search == ClientSearch::ByName ? QStringLiteral("KHXM") : QStringLiteral("KHDH");
-    const QString sql =
-        QStringLiteral("SELECT * FROM TX_Client where ") + ContainsCondition(session.Dialect(), column, text);
+    const SqlDialect dialect = session.Dialect();
+    const SqlStatement sql(QStringLiteral("SELECT * FROM TX_Client where ") + LikeCondition(dialect, column),
+                           {ContainsPattern(dialect, text)});
     return session.QueryRows(sql, {QStringLiteral("ID"), QStringLiteral("KHXM"), QStringLiteral("KHDH"),
                                    QStringLiteral("KHDZ")},
                              rows);
 }
 
-Insertion AddClient(AdoConn &conn, const ClientEntry &client)
+Insertion AddClient(DatabaseConnection &conn, const ClientEntry &client)
 {
     DatabaseSession session(conn);
-    return session.InsertUnlessFound(SqlFormat("SELECT * FROM TX_Client where KHDH='%s'", {client.phone}),
-                                     SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','%s')",
-                                               {client.name, client.phone, client.address}));
+    return session.InsertUnlessFound(SqlStatement(QStringLiteral("SELECT * FROM TX_Client where KHDH=?"), {client.phone}),
+                                     SqlStatement(QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES(?,?,?)"),
+                                                  {client.name, client.phone, client.address}));
 }
 
-RowChange ChangeClient(AdoConn &conn, int id, const ClientEntry &client)
+RowChange ChangeClient(DatabaseConnection &conn, int id, const ClientEntry &client)
 {
     DatabaseSession session(conn);
-    return session.Change(SqlFormat("UPDATE TX_Client SET KHXM='%s',KHDH='%s',KHDZ='%s' WHERE ID = %d",
-                                    {client.name, client.phone, client.address, id}));
+    return session.Change(SqlStatement(QStringLiteral("UPDATE TX_Client SET KHXM=?,KHDH=?,KHDZ=? WHERE ID = ?"),
+                                       {client.name, client.phone, client.address, id}));
 }
 
-RowChange DeleteClient(AdoConn &conn, int id)
+RowChange DeleteClient(DatabaseConnection &conn, int id)
 {
     DatabaseSession session(conn);
-    return session.Change(SqlFormat("delete from TX_Client WHERE ID=%d", {id}));
+    return session.Change(SqlStatement(QStringLiteral("delete from TX_Client WHERE ID=?"), {id}));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AdoConn.h"
 #include "Company.h"
 #include "CorpForm.h"
+#include "DatabaseConnection.h"
 
 #include <QDialog>
 
@@ -23,5 +23,5 @@ private:
     CompanyEntry formEntry() const;
 
     CorpForm m_Form;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "LookupListForm.h"
 #include "LookupListKind.h"
 
@@ -27,5 +27,5 @@ public:
 private:
     LookupListKind m_Kind;
     LookupListForm m_Form;
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
 };

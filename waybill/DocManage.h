@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "DocManageForm.h"
 #include "FieldSnapshot.h"
 #include "OrderRecord.h"
@@ -58,7 +58,7 @@ private:
     void printStoredWaybill(void (*print)(const QList<WaybillRow> &, QWidget *));
     OrderRecord formRecord() const;
 
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
     DocManageForm m_Form;
     // What the edit group held when the waybill was shown.
     FieldSnapshot m_Loaded;

@@ -11,7 +11,7 @@
 #include "MessageTitles.h"
 #include "PlainWaybillPrinter.h"
 #include "RewriteOnLeave.h"
-#include "SqlText.h"
+#include "TimestampText.h"
 #include "TovixApp.h"
 #include "WaybillEntryList.h"
 #include "WaybillNumber.h"

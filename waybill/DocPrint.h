@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "DocPrintForm.h"
 #include "GoodsPayment.h"
 #include "WaybillCells.h"
@@ -76,7 +76,7 @@ private:
     void renumberRefusedRows();
     void showStoredNumbers(const QList<WaybillRow> &stored, const QString &automaticNumber);
 
-    AdoConn m_Conn;
+    DatabaseConnection m_Conn;
     DocPrintForm m_Form;
     QMenu *m_ListMenu = nullptr;
     // The generated number, kept while the clerk numbers by hand.

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class AdoConn;
+class DatabaseConnection;
 
 // Finding, correcting and deleting waybills already stored in TX_Order.
 
@@ -35,9 +35,9 @@ enum class WaybillChange { Done, NotFound, Failed };
 
 // The waybills whose save time (WDATE) falls between the first day's
 // 00:00:00 and the last day's 23:59:59, in the order the database gives them.
-bool FindStoredWaybills(AdoConn &conn, const WaybillFilter &filter, QList<QStringList> *rows);
+bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, QList<QStringList> *rows);
 
 // Writes the correctable fields of record into the waybill with that ID.
-WaybillChange CorrectWaybill(AdoConn &conn, int id, const OrderRecord &record);
+WaybillChange CorrectWaybill(DatabaseConnection &conn, int id, const OrderRecord &record);
 
-WaybillChange DeleteWaybill(AdoConn &conn, int id);
+WaybillChange DeleteWaybill(DatabaseConnection &conn, int id);

@@ -1,14 +1,13 @@
 #include "WaybillStore.h"
 
 #include "DatabaseSession.h"
-#include "SqlText.h"
 #include "WaybillNumber.h"
 
 namespace {
 
 Presence findNumber(DatabaseSession &session, const QString &number)
 {
-    return session.FindRow(SqlFormat("SELECT BH FROM TX_Order WHERE BH='%s'", {number}));
+    return session.FindRow(SqlStatement(QStringLiteral("SELECT BH FROM TX_Order WHERE BH=?"), {number}));
 }
 
 QStringList numbersOf(const QList<WaybillRow> &rows)
@@ -64,7 +63,7 @@ void renumber(QList<WaybillRow> *rows, const QString &from, const QString &to)
 
 } // namespace
 
-WaybillSave StoreWaybills(AdoConn &conn, QList<WaybillRow> *rows, const QString &savedAt,
+WaybillSave StoreWaybills(DatabaseConnection &conn, QList<WaybillRow> *rows, const QString &savedAt,
                           const QString &automaticNumber)
 {
     DatabaseSession session(conn);
@@ -78,7 +77,7 @@ WaybillSave StoreWaybills(AdoConn &conn, QList<WaybillRow> *rows, const QString 
         return save;
     QList<WaybillRow> stored = *rows;
     renumber(&stored, automaticNumber, save.number);
-    QStringList inserts;
+    SqlStatements inserts;
     for (const WaybillRow &row : std::as_const(stored))
         inserts << OrderInsertSql(row, savedAt);
     if (!session.ExecuteAll(inserts, Transaction::EachAlone) || !session.CommitTransaction())

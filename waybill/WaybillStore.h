@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-class AdoConn;
+class DatabaseConnection;
 
 // What a save did.
 enum class SaveOutcome {
@@ -32,7 +32,7 @@ struct WaybillSave {
 // the stored waybills. Rows numbered automaticNumber whose number is taken
 // get a new one (NumberAfterTaken) and are stored under it; rows then holds
 // them as stored. Any other number that is taken refuses the whole save.
-WaybillSave StoreWaybills(AdoConn &conn, QList<WaybillRow> *rows, const QString &savedAt,
+WaybillSave StoreWaybills(DatabaseConnection &conn, QList<WaybillRow> *rows, const QString &savedAt,
                           const QString &automaticNumber);
 
 // The statement that keeps every other save from checking or storing

@@ -1,8 +1,8 @@
 #include "AccountStore.h"
-#include "AdoConn.h"
-#include "ClientStore.h"
 #include "Clients.h"
+#include "ClientStore.h"
 #include "Company.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "GoodsListQuery.h"
 #include "HostileValues.h"
@@ -69,7 +69,7 @@ void TestHostileStatements::lookupLists()
     QFETCH(QString, value);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     const int before = rowCount(QStringLiteral("TX_Site"));
     QCOMPARE(AddLookupValue(conn, Destinations, value), Insertion::Done);
     QCOMPARE(AddLookupValue(conn, Destinations, value), Insertion::Duplicate);
@@ -88,7 +88,7 @@ void TestHostileStatements::company()
     QFETCH(QString, value);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     QVERIFY(SaveCompany(conn, {value, value, value}));
     CompanyEntry company;
     QCOMPARE(LoadCompany(conn, &company), Presence::Found);
@@ -105,7 +105,7 @@ void TestHostileStatements::accounts()
     QFETCH(QString, value);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     QCOMPARE(AddAccount(conn, {value, value, value}), Insertion::Done);
     QCOMPARE(AddAccount(conn, {value, QStringLiteral("x"), QStringLiteral("x")}), Insertion::Duplicate);
     QList<QStringList> rows;
@@ -132,7 +132,7 @@ void TestHostileStatements::customers()
     QFETCH(QString, value);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     QCOMPARE(AddClient(conn, {QStringLiteral("other"), QStringLiteral("000"), QString()}), Insertion::Done);
     QCOMPARE(AddClient(conn, {value, value, value}), Insertion::Done);
     QCOMPARE(AddClient(conn, {QStringLiteral("x"), value, QString()}), Insertion::Duplicate);
@@ -158,7 +158,7 @@ void TestHostileStatements::waybills()
     QFETCH(QString, value);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     QVERIFY(ExecuteAll(conn,
                        {OrderInsertSql(waybillOf(value), QStringLiteral("2026-03-01 09:00:00")),
                         OrderInsertSql(waybillOf(QStringLiteral("other")), QStringLiteral("2026-03-01 09:00:00"))},

@@ -139,7 +139,7 @@ void TestMainWindow::statusBarNamesCompanyAndUser()
     QFETCH(QString, corp);
     QFETCH(QString, user);
     TOVIX_OPEN_DEPOT(depot, store);
-    QVERIFY(depot.execute(statements));
+    QVERIFY(depot.execute(SqlStatements(statements.cbegin(), statements.cend())));
     MessageRecorder messages;
     CTovixDlg window;
     window.LoadStatus(QStringLiteral("admin"));

@@ -1,12 +1,13 @@
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 #include "Gbk.h"
 #include "MessageRecorder.h"
 #include "PasswordScrambler.h"
-#include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -94,9 +95,9 @@ void TestConnectDatabase::connectsOrExplains()
         writeConfig(config);
 
     MessageRecorder messages;
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), result);
-    QCOMPARE(bool(conn.m_Connection.IsOpen()), result == 1);
+    DatabaseConnection conn;
+    QCOMPARE(conn.ConnectDatabase(), result == 1);
+    QCOMPARE(bool(conn.IsOpen()), result == 1);
     if (message.isEmpty()) {
         QCOMPARE(messages.count(), 0);
         return;
@@ -113,8 +114,8 @@ void TestConnectDatabase::unscramblesPasswordWhateverTheType()
     TempDepot depot;
     writeConfig(QStringLiteral("[DB_Type]\r\nDataType=Access\r\n[SQL Server]\r\nServerIp=srv\r\nPassWord=PbU_\r\n"));
     MessageRecorder messages;
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 0);
+    DatabaseConnection conn;
+    QVERIFY(!conn.ConnectDatabase());
     QCOMPARE(conn.m_DataType, QStringLiteral("Access"));
     QCOMPARE(conn.m_ServerIp, QStringLiteral("srv"));
     QCOMPARE(conn.m_PassWord, QStringLiteral("sa"));
@@ -125,11 +126,11 @@ void TestConnectDatabase::readsConfigAfreshEachTime()
     TempDepot depot;
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
     MessageRecorder messages;
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 1);
-    conn.m_Connection.Close();
+    DatabaseConnection conn;
+    QVERIFY(conn.ConnectDatabase());
+    conn.Close();
     writeConfig(QStringLiteral("[DB_Type]\r\nDataType=Access\r\n"));
-    QCOMPARE(conn.ConnectDatabase(), 0);
+    QVERIFY(!conn.ConnectDatabase());
     QCOMPARE(messages.texts(), QStringList{AccessFailure});
 }
 
@@ -139,13 +140,14 @@ void TestConnectDatabase::connectsToPostgreSQL()
     TempDepot depot(TempDepot::Store::PostgreSQL);
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
     MessageRecorder messages;
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 1);
+    DatabaseConnection conn;
+    QVERIFY(conn.ConnectDatabase());
     QCOMPARE(conn.m_PassWord, PostgresServer::Admin().password);
-    conn.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Admin"));
-    QCOMPARE(conn.m_RecordSet.GetCollect(QStringLiteral("YHZH")), QStringLiteral("admin"));
-    conn.m_RecordSet.Close();
-    conn.m_Connection.Close();
+    QSqlQuery query(conn.Database());
+    QVERIFY(query.exec(QStringLiteral("SELECT YHZH FROM TX_Admin")) && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("admin"));
+    query = QSqlQuery();
+    conn.Close();
     QCOMPARE(messages.count(), 0);
 }
 
@@ -158,8 +160,8 @@ void TestConnectDatabase::namesTheServerThatCannotBeReached()
     writeConfig(QStringLiteral("[DB_Type]\r\nDataType=PostgreSQL\r\n[PostgreSQL]\r\nServerIp=127.0.0.1\r\nPort=1\r\n"
                                "DataBase=tovix\r\nUserName=tovix\r\n"));
     MessageRecorder messages;
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 0);
+    DatabaseConnection conn;
+    QVERIFY(!conn.ConnectDatabase());
     QCOMPARE(messages.count(), 1);
     const QString text = messages.last().text;
     QVERIFY2(text.startsWith(QStringLiteral("无法连接数据库服务器 127.0.0.1:1。")), qPrintable(text));
@@ -181,8 +183,8 @@ void TestConnectDatabase::refusedLoginIsASettingsFault()
                     .arg(server.host, server.port, server.user,
                          ScramblePassword(server.password, PasswordScrambleKey)));
     MessageRecorder messages;
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 0);
+    DatabaseConnection conn;
+    QVERIFY(!conn.ConnectDatabase());
     QCOMPARE(messages.texts(), QStringList{PostgreSQLFailure});
 }
 
@@ -190,20 +192,21 @@ void TestConnectDatabase::windowsHaveTheirOwnConnections()
 {
     TempDepot depot;
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
-    AdoConn first;
-    AdoConn second;
-    QCOMPARE(first.ConnectDatabase(), 1);
-    QCOMPARE(second.ConnectDatabase(), 1);
-    first.m_Connection.Close();
-    QVERIFY(!first.m_Connection.IsOpen());
-    QVERIFY(second.m_Connection.IsOpen());
-    QVERIFY(second.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Corp")));
-    QVERIFY(!second.m_RecordSet.IsEOF());
+    DatabaseConnection first;
+    DatabaseConnection second;
+    QVERIFY(first.ConnectDatabase());
+    QVERIFY(second.ConnectDatabase());
+    first.Close();
+    QVERIFY(!first.IsOpen());
+    QVERIFY(second.IsOpen());
+    QSqlQuery query(second.Database());
+    QVERIFY(query.exec(QStringLiteral("SELECT * FROM TX_Corp")));
+    QVERIFY(query.next());
     // Readers and a writer in other windows or programs do not block each other.
-    QVERIFY(second.m_RecordSet.Open(QStringLiteral("PRAGMA journal_mode")));
-    QCOMPARE(second.m_RecordSet.GetCollect(QStringLiteral("journal_mode")), QStringLiteral("wal"));
-    second.m_RecordSet.Close();
-    second.m_Connection.Close();
+    QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+    QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
+    query = QSqlQuery();
+    second.Close();
 }
 
 void TestConnectDatabase::failingQueryIsReported()
@@ -211,12 +214,10 @@ void TestConnectDatabase::failingQueryIsReported()
     TempDepot depot;
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
     MessageRecorder messages;
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 1);
-    QVERIFY(!conn.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Missing")));
-    QVERIFY(conn.m_RecordSet.IsEOF());
-    QCOMPARE(conn.m_RecordSet.GetCollect(QStringLiteral("ID")), QString());
-    conn.m_Connection.Close();
+    DatabaseConnection conn;
+    QList<QStringList> rows{{QStringLiteral("stale")}};
+    QVERIFY(!QueryRows(conn, QStringLiteral("SELECT * FROM TX_Missing"), {QStringLiteral("ID")}, &rows));
+    QVERIFY(rows.isEmpty());
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, QStringLiteral("错误"));
     QCOMPARE(messages.last().icon, MessageIcon::Error);
@@ -228,11 +229,14 @@ void TestConnectDatabase::failingStatementIsReported()
     TempDepot depot;
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
     MessageRecorder messages;
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 1);
-    conn.m_Command.SetCommandText(QStringLiteral("UPDATE TX_Corp SET NOSUCH='x'"));
-    QVERIFY(!conn.m_Command.Execute(1));
-    conn.m_Connection.Close();
+    DatabaseConnection conn;
+    DatabaseSession session(conn);
+    QVERIFY(session.IsOpen());
+    int changed = -1;
+    QVERIFY(!session.Execute(QStringLiteral("UPDATE TX_Corp SET NOSUCH='x'"), &changed));
+    QCOMPARE(changed, 0);
+    // One action tells one failure, however many of its statements fail.
+    QVERIFY(!session.Execute(QStringLiteral("UPDATE TX_Corp SET NOSUCH2='x'")));
     QCOMPARE(messages.count(), 1);
     QVERIFY2(messages.last().text.contains(QStringLiteral("NOSUCH")), qPrintable(messages.last().text));
 }
@@ -243,20 +247,22 @@ void TestConnectDatabase::writesWhileReadingAResult()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 1);
-    QVERIFY(conn.m_RecordSet.Open(QStringLiteral("SELECT FWDD FROM TX_Site ORDER BY ID")));
+    DatabaseConnection conn;
+    QVERIFY(conn.ConnectDatabase());
+    QSqlQuery sites(conn.Database());
+    QVERIFY(sites.exec(QStringLiteral("SELECT FWDD FROM TX_Site ORDER BY ID")));
     QStringList read;
-    for (; !conn.m_RecordSet.IsEOF(); conn.m_RecordSet.MoveNext()) {
-        read << conn.m_RecordSet.GetCollect(QStringLiteral("FWDD"));
-        conn.m_Command.SetCommandText(SqlFormat("INSERT INTO TX_Client(KHXM) VALUES('%s')", {read.last()}));
-        QVERIFY(conn.m_Command.Execute(1));
+    while (sites.next()) {
+        read << sites.value(0).toString();
+        QSqlQuery insert(conn.Database());
+        QVERIFY(SqlStatement(QStringLiteral("INSERT INTO TX_Client(KHXM) VALUES(?)"), {read.last()}).Run(insert));
     }
     QCOMPARE(read.size(), 5);
-    QVERIFY(conn.m_RecordSet.MoveFirst());
-    QCOMPARE(conn.m_RecordSet.GetCollect(QStringLiteral("FWDD")), read.first());
-    conn.m_RecordSet.Close();
-    conn.m_Connection.Close();
+    QVERIFY(sites.first());
+    QCOMPARE(sites.value(0).toString(), read.first());
+    sites = QSqlQuery();
+    conn.Close();
+    QCOMPARE(DepotRows(QStringLiteral("SELECT KHXM FROM TX_Client ORDER BY ID"), {QStringLiteral("KHXM")}).size(), 5);
     QCOMPARE(messages.count(), 0);
 }
 

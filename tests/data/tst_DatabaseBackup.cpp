@@ -1,10 +1,9 @@
-#include "AdoCommand.h"
-#include "AdoConn.h"
-#include "AdoConnection.h"
 #include "BackupName.h"
 #include "ConfigFile.h"
 #include "ConnectionSettings.h"
 #include "DatabaseBackup.h"
+#include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 #include "MessageRecorder.h"
 #include "SQLiteFile.h"
 #include "SqlServerBackup.h"
@@ -56,18 +55,15 @@ bool makeAccessDepot(const QByteArray &contents)
 
 bool runOnServer(const DepotSetup::ServerSettings &server, const QString &sql)
 {
-    CAdoConnection connection;
+    DatabaseConnection connection;
     if (!connection.ConnectPostgreSQL(server.host, server.port, server.database, server.user, server.password))
         return false;
-    CAdoCommand command;
-    command.SetConnection(&connection);
-    command.SetCommandText(sql);
-    return command.Execute(1);
+    return ExecuteStatements(connection, {sql});
 }
 
 QString serverValue(const DepotSetup::ServerSettings &server, const QString &sql)
 {
-    CAdoConnection connection;
+    DatabaseConnection connection;
     if (!connection.ConnectPostgreSQL(server.host, server.port, server.database, server.user, server.password))
         return {};
     QSqlQuery query(connection.Database());
@@ -197,11 +193,11 @@ void TestDatabaseBackup::sqlServerStatementQuotesItsValues_data()
     QTest::addColumn<QString>("statement");
 
     QTest::newRow("configured database") << "Depot" << "D:\\Backup\\20120305090507.bak"
-                                         << "BACKUP DATABASE [Depot] TO DISK='D:\\Backup\\20120305090507.bak'";
+                                         << "BACKUP DATABASE [Depot] TO DISK=?";
     QTest::newRow("bracket in the name") << "Depot]; DROP DATABASE x; --" << "D:\\b.bak"
-                                         << "BACKUP DATABASE [Depot]]; DROP DATABASE x; --] TO DISK='D:\\b.bak'";
+                                         << "BACKUP DATABASE [Depot]]; DROP DATABASE x; --] TO DISK=?";
     QTest::newRow("quote in the path") << "Depot" << "D:\\O'Neil\\b.bak"
-                                       << "BACKUP DATABASE [Depot] TO DISK='D:\\O''Neil\\b.bak'";
+                                       << "BACKUP DATABASE [Depot] TO DISK=?";
 }
 
 void TestDatabaseBackup::sqlServerStatementQuotesItsValues()
@@ -209,7 +205,10 @@ void TestDatabaseBackup::sqlServerStatementQuotesItsValues()
     QFETCH(QString, database);
     QFETCH(QString, path);
     QFETCH(QString, statement);
-    QCOMPARE(SqlServerBackupStatement(database, path), statement);
+    const SqlStatement backup = SqlServerBackupStatement(database, path);
+    QCOMPARE(backup.Text(), statement);
+    // The path goes as a bound value, exactly as typed.
+    QCOMPARE(backup.Values(), QVariantList{path});
 }
 
 void TestDatabaseBackup::sqliteCopyIsConsistentWhileAnotherConnectionWrites()
@@ -233,7 +232,7 @@ void TestDatabaseBackup::sqliteCopyIsConsistentWhileAnotherConnectionWrites()
         writer.setDatabaseName(database);
         QVERIFY(writer.open());
         QSqlQuery insert(writer);
-        AdoConn conn;
+        DatabaseConnection conn;
         result = BackupToFile(conn, QStringLiteral("SQLite"), March5, [&](qint64 done, qint64 total) {
             QVERIFY(done <= total);
             // Bounded, so that a copy that starts over after each commit ends too.
@@ -263,7 +262,7 @@ void TestDatabaseBackup::accessCopyIsTheConfiguredFileWithoutConnecting()
     const QByteArray contents = QByteArray("Standard Jet DB ") + QByteArray(3 << 20, '\x5a');
     QVERIFY(makeAccessDepot(contents));
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     const BackupResult result = BackupToFile(conn, QStringLiteral("Access"), March5);
     QVERIFY2(result.done, qPrintable(result.error));
     QCOMPARE(result.fileName, QStringLiteral("20120305090507.mdb"));
@@ -291,7 +290,7 @@ void TestDatabaseBackup::collidingNamesKeepTheOlderBackup()
     QVERIFY(writeFile(taken, "an earlier backup"));
 
     // Two clicks within one second, after a backup of that second.
-    AdoConn conn;
+    DatabaseConnection conn;
     const BackupResult first = BackupToFile(conn, type, at(1, 23, 45));
     const BackupResult second = BackupToFile(conn, type, at(1, 23, 45));
     QVERIFY2(first.done && second.done, qPrintable(first.error + second.error));
@@ -314,7 +313,7 @@ void TestDatabaseBackup::fileBackupNeedsTheBackupFolder()
     if (type == QLatin1String("Access"))
         QVERIFY(makeAccessDepot("the Access database"));
     QVERIFY(QDir(depot.path()).rmdir(QStringLiteral("Backup")));
-    AdoConn conn;
+    DatabaseConnection conn;
     const BackupResult result = BackupToFile(conn, type, March5);
     QVERIFY(!result.done);
     QVERIFY2(result.error.contains(QStringLiteral("Backup")), qPrintable(result.error));
@@ -326,7 +325,7 @@ void TestDatabaseBackup::postgresqlDumpRestoresIntoAnotherDatabase()
     TOVIX_OPEN_DEPOT(depot, QStringLiteral("PostgreSQL"));
     QVERIFY(depot.execute({QStringLiteral("INSERT INTO TX_Order(BH, SHR) VALUES('20120305957', '王''五')")}));
     const QString folder = depot.filePath(QStringLiteral("Backup"));
-    AdoConn conn;
+    DatabaseConnection conn;
     const BackupResult result = BackupOnServer(conn, folder, March5);
     QVERIFY2(result.done, qPrintable(result.error));
     QCOMPARE(result.fileName, QStringLiteral("20120305090507.dump"));
@@ -356,7 +355,7 @@ void TestDatabaseBackup::missingPgDumpIsNamed()
     TOVIX_OPEN_DEPOT(depot, QStringLiteral("PostgreSQL"));
     QTemporaryDir emptyPath;
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     BackupResult result;
     {
         const EnvironmentScope path("PATH", QFile::encodeName(emptyPath.path()));
@@ -383,7 +382,7 @@ void TestDatabaseBackup::dumpTheServerRejectsIsAFailure()
     MessageRecorder messages;
     BackupResult result;
     {
-        AdoConn conn;
+        DatabaseConnection conn;
         result = BackupOnServer(conn, depot.filePath(QStringLiteral("Backup")), March5);
     }
     QVERIFY(runOnServer(admin, QStringLiteral("DROP ROLE %1").arg(clerk)));

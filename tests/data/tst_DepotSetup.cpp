@@ -1,5 +1,6 @@
-#include "AdoConn.h"
 #include "ConfigFile.h"
+#include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 #include "Gbk.h"
 #include "IniFile.h"
 #include "PasswordScrambler.h"
@@ -34,16 +35,11 @@ int corpRows(const QString &depotDir)
 {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(depotDir);
-    AdoConn conn;
-    int rows = -1;
-    if (conn.ConnectDatabase()) {
-        rows = 0;
-        conn.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Corp"));
-        for (; !conn.m_RecordSet.IsEOF(); conn.m_RecordSet.MoveNext())
-            ++rows;
-        conn.m_RecordSet.Close();
-        conn.m_Connection.Close();
-    }
+    DatabaseConnection conn;
+    QList<QStringList> found;
+    const int rows = QueryRows(conn, QStringLiteral("SELECT * FROM TX_Corp"), {QStringLiteral("GSMC")}, &found)
+        ? int(found.size())
+        : -1;
     QDir::setCurrent(previous);
     return rows;
 }

@@ -1,11 +1,10 @@
 #include "Accounts.h"
-#include "AdoConn.h"
 #include "Clients.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "HostileValues.h"
 #include "MessageRecorder.h"
 #include "OrderRecord.h"
-#include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
@@ -47,7 +46,7 @@ void TestHostileValues::waybillRoundTrips()
     OrderRecord entry;
     for (int field = 0; field < OrderField::EntryCount; ++field)
         entry << value;
-    AdoConn conn;
+    DatabaseConnection conn;
     QVERIFY(ExecuteAll(conn, {OrderInsertSql(entry, value)}, Transaction::Together));
 
     const QStringList columns = OrderColumns().mid(0, OrderField::SavedAt + 1);
@@ -63,7 +62,7 @@ void TestHostileValues::customerRoundTripsAndIsFoundAgain()
     QFETCH(QString, value);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     const ClientEntry customer{value, value, value};
     RecordClients(conn, customer, customer);
     RecordClients(conn, customer, customer);
@@ -86,12 +85,12 @@ void TestHostileValues::accountCheckCannotBeTricked()
     QFETCH(QString, value);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     QCOMPARE(FindAccount(conn, QStringLiteral("admin"), value), AccountCheck::Wrong);
     QCOMPARE(FindAccount(conn, value, value), AccountCheck::Wrong);
 
-    QVERIFY(depot.execute({SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')",
-                                     {value, value, value})}));
+    QVERIFY(depot.execute({{QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES(?,?,?)"),
+                            {value, value, value}}}));
     QCOMPARE(FindAccount(conn, value, value), AccountCheck::Found);
     QCOMPARE(UserName(conn, value), StoredForm(value));
     QCOMPARE(rowCount(QStringLiteral("TX_Admin")), 2);
@@ -103,7 +102,7 @@ void TestHostileValues::likeSearchesKeepTheirWildcards()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    AdoConn conn;
+    DatabaseConnection conn;
     RecordClients(conn, {QStringLiteral("王五"), QStringLiteral("1"), QString()},
                   {QStringLiteral("王小五"), QStringLiteral("2"), QString()});
 

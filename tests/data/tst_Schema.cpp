@@ -1,9 +1,9 @@
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 #include "DepotIndex.h"
 #include "DepotUpgrade.h"
 #include "MessageRecorder.h"
 #include "Schema.h"
-#include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
@@ -12,13 +12,10 @@
 
 namespace {
 
-QStringList column(AdoConn &conn, const QString &sql, const QString &name)
+QStringList column(DatabaseConnection &conn, const SqlStatement &sql, const QString &name)
 {
     QStringList values;
-    conn.m_RecordSet.Open(sql);
-    for (conn.m_RecordSet.MoveFirst(); !conn.m_RecordSet.IsEOF(); conn.m_RecordSet.MoveNext())
-        values << conn.m_RecordSet.GetCollect(name);
-    conn.m_RecordSet.Close();
+    QueryColumn(conn, sql, name, &values);
     return values;
 }
 
@@ -49,28 +46,27 @@ void TestSchema::createsTheEightTables()
 {
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 1);
+    DatabaseConnection conn;
+    QVERIFY(conn.ConnectDatabase());
     for (const TableDefinition &table : DepotTables()) {
-        QSqlRecord record = conn.m_Connection.Database().record(
+        QSqlRecord record = conn.Database().record(
             store == QLatin1String("PostgreSQL") ? table.name.toLower() : table.name);
         QStringList columns;
         for (int i = 0; i < record.count(); ++i)
             columns << record.fieldName(i).toUpper();
         QCOMPARE(columns, QStringList{QStringLiteral("ID")} + table.columns);
     }
-    conn.m_Connection.Close();
+    conn.Close();
 }
 
 void TestSchema::holdsTheFirstData()
 {
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 1);
+    DatabaseConnection conn;
     QCOMPARE(column(conn, QStringLiteral("SELECT * FROM TX_Corp"), QStringLiteral("GSMC")).size(), 1);
-    QCOMPARE(column(conn, SqlFormat("SELECT * FROM TX_Admin where YHZH='%s' and YHMM='%s'",
-                                    {FirstAccount, FirstPassword}),
+    QCOMPARE(column(conn, {QStringLiteral("SELECT * FROM TX_Admin where YHZH=? and YHMM=?"),
+                           {QString::fromLatin1(FirstAccount), QString::fromLatin1(FirstPassword)}},
                     QStringLiteral("YHMC")),
              QStringList{QStringLiteral("管理员")});
     QCOMPARE(column(conn, QStringLiteral("SELECT ISTAKE FROM TX_Take ORDER BY ID"), QStringLiteral("ISTAKE")),
@@ -78,7 +74,6 @@ void TestSchema::holdsTheFirstData()
     QVERIFY(column(conn, QStringLiteral("SELECT FKFS FROM TX_Pay"), QStringLiteral("FKFS")).contains(QStringLiteral("代扣")));
     QVERIFY(!column(conn, QStringLiteral("SELECT FWDD FROM TX_Site"), QStringLiteral("FWDD")).isEmpty());
     QVERIFY(!column(conn, QStringLiteral("SELECT GGMC FROM TX_Spec"), QStringLiteral("GGMC")).isEmpty());
-    conn.m_Connection.Close();
 }
 
 void TestSchema::waybillRoundTrip()
@@ -89,29 +84,27 @@ void TestSchema::waybillRoundTrip()
     const QStringList values{"2026-12-12", "20261212935120042", "管理员", "北京", "王五's 商行", "13800000000",
                              "朝阳区", "服装鞋帽", "3", "12.5", "提付", "25.00", "0.00", "100.00", "0.00",
                              "赵六", "13900000000", "轻放", "2026-12-12 09:35:12"};
-    AdoConn conn;
-    QCOMPARE(conn.ConnectDatabase(), 1);
-    conn.m_Command.SetCommandText(SqlFormat(
-        "INSERT INTO TX_Order(KPRQ,BH,KPRY,FW,SHR,SHRDH,SHDZ,GGMC,JS,HWZL,FKFS,YF,BJJE,DS,DF,FHR,FHRDH,BZ,WDATE) "
-        "VALUES('%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s','%s')",
-        {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7], values[8],
-         values[9], values[10], values[11], values[12], values[13], values[14], values[15], values[16],
-         values[17], values[18]}));
-    QVERIFY(conn.m_Command.Execute(1));
-    QCOMPARE(conn.m_Command.RecordsAffected(), 1);
-
-    conn.m_RecordSet.Open(QStringLiteral("SELECT * FROM TX_Order"));
-    QVERIFY(!conn.m_RecordSet.IsEOF());
+    DatabaseConnection conn;
+    {
+        DatabaseSession session(conn);
+        int inserted = 0;
+        QVERIFY(session.Execute(
+            {QStringLiteral("INSERT INTO TX_Order(KPRQ,BH,KPRY,FW,SHR,SHRDH,SHDZ,GGMC,JS,HWZL,FKFS,YF,BJJE,DS,DF,FHR,"
+                            "FHRDH,BZ,WDATE) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+             QVariantList(values.cbegin(), values.cend())},
+            &inserted));
+        QCOMPARE(inserted, 1);
+    }
     const QStringList names = DepotTables().at(3).columns;
-    for (int i = 0; i < values.size(); ++i)
-        QCOMPARE(conn.m_RecordSet.GetCollect(names.at(i)), values.at(i));
-    QVERIFY(conn.m_RecordSet.GetCollect(QStringLiteral("ID")).toInt() > 0);
-    QCOMPARE(conn.m_RecordSet.GetCollect(QStringLiteral("YF1")), QString());
-    QCOMPARE(conn.m_RecordSet.GetCollect(QStringLiteral("ONOFF")), QString::fromUtf8(FirstPickupState));
-    conn.m_RecordSet.MoveNext();
-    QVERIFY(conn.m_RecordSet.IsEOF());
-    conn.m_RecordSet.Close();
-    conn.m_Connection.Close();
+    QList<QStringList> rows;
+    QVERIFY(QueryRows(conn, QStringLiteral("SELECT * FROM TX_Order"),
+                      names + QStringList{QStringLiteral("ID")}, &rows));
+    QCOMPARE(rows.size(), 1);
+    const QStringList &row = rows.first();
+    QCOMPARE(row.mid(0, values.size()), values);
+    QVERIFY(row.last().toInt() > 0);
+    QCOMPARE(row.at(names.indexOf(QStringLiteral("YF1"))), QString());
+    QCOMPARE(row.at(names.indexOf(QStringLiteral("ONOFF"))), QString::fromUtf8(FirstPickupState));
     QCOMPARE(messages.count(), 0);
 }
 
@@ -151,7 +144,7 @@ void TestSchema::olderDepotGetsTheNumberIndex()
     MessageRecorder messages;
     QVERIFY(depot.execute({QStringLiteral("DROP INDEX IX_TX_Order_BH")}));
     QCOMPARE(DepotIndexDefinition(depot.store(), QStringLiteral("IX_TX_Order_BH")), QString());
-    AdoConn conn;
+    DatabaseConnection conn;
     QVERIFY(AddMissingIndexes(conn));
     QVERIFY(!DepotIndexDefinition(depot.store(), QStringLiteral("IX_TX_Order_BH")).isEmpty());
     // Once there, the index is only looked up.
@@ -171,7 +164,9 @@ void TestSchema::sqlServerDialect()
     const QList<IndexAddition> additions = IndexAdditions(SqlDialect::SqlServer);
     QCOMPARE(additions.size(), 1);
     QCOMPARE(additions.first().createStatement, QStringLiteral("CREATE INDEX IX_TX_Order_BH ON TX_Order (BH)"));
-    QVERIFY(additions.first().presenceQuery.contains(QStringLiteral("sys.indexes")));
+    QVERIFY(additions.first().presenceQuery.Text().contains(QStringLiteral("sys.indexes")));
+    QCOMPARE(additions.first().presenceQuery.Values(),
+             (QVariantList{QStringLiteral("TX_Order"), QStringLiteral("IX_TX_Order_BH")}));
     QVERIFY(IndexAdditions(SqlDialect::Access).isEmpty());
 }
 

@@ -10,7 +10,6 @@
 #include "PictureButton.h"
 #include "PreParent.h"
 #include "SpreadsheetOpener.h"
-#include "SqlText.h"
 #include "TabWalk.h"
 #include "TabbedLabel.h"
 #include "TempDepot.h"
@@ -44,17 +43,17 @@ struct Waybill {
     QString advanced = QStringLiteral("0.00");
 };
 
-QString insertWaybill(const Waybill &w)
+SqlStatement insertWaybill(const Waybill &w)
 {
-    return SqlFormat("INSERT INTO TX_Order(FW,WDATE,SHR,GGMC,BH,JS,YF,FKFS,DS,DF,BZ) "
-                     "VALUES('%s','%s','%s','电器','%s','1','%s','%s','%s','%s','备注')",
-                     {w.destination, w.savedAt, w.receiver, QStringLiteral("NO-") + w.receiver, w.freight,
-                      w.payMethod, w.collected, w.advanced});
+    return {QStringLiteral("INSERT INTO TX_Order(FW,WDATE,SHR,GGMC,BH,JS,YF,FKFS,DS,DF,BZ) "
+                           "VALUES(?,?,?,'电器',?,'1',?,?,?,?,'备注')"),
+            {w.destination, w.savedAt, w.receiver, QStringLiteral("NO-") + w.receiver, w.freight, w.payMethod,
+             w.collected, w.advanced}};
 }
 
-QString insertSite(const QString &name)
+SqlStatement insertSite(const QString &name)
 {
-    return SqlFormat("INSERT INTO TX_Site(FWDD) VALUES('%s')", {name});
+    return {QStringLiteral("INSERT INTO TX_Site(FWDD) VALUES(?)"), {name}};
 }
 
 QStringList column(const CListCtrlCn *list, int column)
@@ -364,7 +363,7 @@ void TestGoodsList::exportsTheListAsShown()
 void TestGoodsList::printShowsTheListedRowsInThePreview()
 {
     TempDepot depot;
-    QStringList inserts;
+    SqlStatements inserts;
     for (int i = 0; i < 31; ++i)
         inserts << insertWaybill({"北京", "2026-03-02 08:00:00", QStringLiteral("收%1").arg(i)});
     QVERIFY(depot.execute(inserts));

@@ -4,7 +4,6 @@
 #include "ControlOf.h"
 #include "ListCtrlCn.h"
 #include "PickupQuery.h"
-#include "SqlText.h"
 #include "TakeGoodsForm.h"
 
 #include <QDateEdit>
@@ -21,7 +20,7 @@ const QList<int> EditGroup{FreightEdit,  FreightReceivedEdit,  PayMethodEdit, Co
 
 } // namespace
 
-QString WaybillInsert(const QString &number, const QHash<QString, QString> &columns)
+SqlStatement WaybillInsert(const QString &number, const QHash<QString, QString> &columns)
 {
     QHash<QString, QString> values{
         {"BH", number},      {"FW", "北京"},     {"SHR", "张三"},  {"SHRDH", "138"},   {"GGMC", "日用百货"},
@@ -30,13 +29,15 @@ QString WaybillInsert(const QString &number, const QHash<QString, QString> &colu
         {"WDATE", "2024-03-05 10:00:00"}};
     values.insert(columns);
     QStringList names;
-    QStringList literals;
+    QVariantList bound;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         names << it.key();
-        literals << SqlQuoted(it.value());
+        bound << it.value();
     }
-    return QStringLiteral("INSERT INTO TX_Order(%1) VALUES(%2)")
-        .arg(names.join(QLatin1Char(',')), literals.join(QLatin1Char(',')));
+    const QStringList places(names.size(), QStringLiteral("?"));
+    return {QStringLiteral("INSERT INTO TX_Order(%1) VALUES(%2)")
+                .arg(names.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
+            bound};
 }
 
 CListCtrlCn *ResultListOf(QWidget *window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SqlStatement.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -14,7 +16,7 @@ inline const QDate SaveDay(2024, 3, 5);
 // The statement that stores a waybill numbered number, going to 北京, saved
 // on SaveDay at 10:00:00 and not picked up yet; columns overrides any column
 // by its TX_Order name.
-QString WaybillInsert(const QString &number, const QHash<QString, QString> &columns = {});
+SqlStatement WaybillInsert(const QString &number, const QHash<QString, QString> &columns = {});
 
 // The window's result list.
 CListCtrlCn *ResultListOf(QWidget *window);

@@ -1,61 +1,79 @@
+#include "DatabaseConnection.h"
+#include "DatabaseSession.h"
+#include "MessageRecorder.h"
+#include "OrderById.h"
+#include "PickupFixture.h"
 #include "PickupQuery.h"
 #include "PickupStore.h"
 #include "PickupTotals.h"
+#include "TempDepot.h"
 #include "TestMain.h"
 
 #include <QTest>
+
+namespace {
+
+// Waybills of 北京 on SaveDay, not picked up, unless a column says otherwise.
+bool addPickupScene(TempDepot &depot)
+{
+    return depot.execute({WaybillInsert("N-1"), WaybillInsert("N-2"), WaybillInsert("N-3", {{"SHR", "李四"}}),
+                          WaybillInsert("N-4", {{"SHR", " "}}), WaybillInsert("x' OR '1'='1", {{"SHR", "O'Neil"}}),
+                          WaybillInsert("N-5", {{"ONOFF", "已取货"}}), WaybillInsert("N-6", {{"FW", "上海"}}),
+                          WaybillInsert("N-7", {{"WDATE", "2024-03-06 00:00:00"}})});
+}
+
+} // namespace
 
 class TestPickupText : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void choosesTheStatementByFilledFilters_data();
-    void choosesTheStatementByFilledFilters();
+    void choosesTheRowsByFilledFilters_data();
+    void choosesTheRowsByFilledFilters();
     void sumsTheLeadingNumbers_data();
     void sumsTheLeadingNumbers();
+    void writesTheNineColumnsInTheirOrder_data() { AddStoreRows(); }
     void writesTheNineColumnsInTheirOrder();
 };
 
-void TestPickupText::choosesTheStatementByFilledFilters_data()
+void TestPickupText::choosesTheRowsByFilledFilters_data()
 {
+    QTest::addColumn<QString>("store");
     QTest::addColumn<QString>("receiver");
     QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("sql");
-    const QString select = "SELECT ID,SHR,SHRDH,GGMC,BH,JS,YF,YF1,FKFS,DS,DS1,DF,DF1,BZ,ONOFF FROM TX_Order ";
-    QTest::newRow("receiver and number")
-        << "张三" << "N-1"
-        << select + "WHERE FW='北京' and  SHR='张三' and  BH='N-1' and ONOFF='未取货'  and WDATE between "
-                    "'2024-03-05 00:00:00' and '2024-03-05 23:59:59'";
-    QTest::newRow("receiver only")
-        << "张三" << ""
-        << select + "WHERE FW='北京' and  SHR='张三' and ONOFF='未取货'  and WDATE between "
-                    "'2024-03-05 00:00:00' and '2024-03-05 23:59:59'";
-    QTest::newRow("number only")
-        << "" << "N-1"
-        << select + "WHERE FW='北京' and  BH='N-1' and ONOFF='未取货'  and WDATE between "
-                    "'2024-03-05 00:00:00' and '2024-03-05 23:59:59'";
-    QTest::newRow("neither")
-        << "" << ""
-        << select + "WHERE FW='北京' and ONOFF='未取货'  and WDATE between "
-                    "'2024-03-05 00:00:00' and '2024-03-05 23:59:59'";
-    QTest::newRow("a blank receiver counts, untrimmed")
-        << " " << ""
-        << select + "WHERE FW='北京' and  SHR=' ' and ONOFF='未取货'  and WDATE between "
-                    "'2024-03-05 00:00:00' and '2024-03-05 23:59:59'";
-    QTest::newRow("quotes stay inside their texts")
-        << "O'Neil" << "x' OR '1'='1"
-        << select + "WHERE FW='北京' and  SHR='O''Neil' and  BH='x'' OR ''1''=''1' and ONOFF='未取货'  and WDATE "
-                    "between '2024-03-05 00:00:00' and '2024-03-05 23:59:59'";
+    QTest::addColumn<QStringList>("found");
+    for (const QString &store : StoreNames()) {
+        NewStoreRow("receiver and number", store) << "张三" << "N-1" << QStringList{"N-1"};
+        NewStoreRow("receiver only", store) << "张三" << "" << QStringList{"N-1", "N-2"};
+        NewStoreRow("number only", store) << "" << "N-3" << QStringList{"N-3"};
+        NewStoreRow("neither", store) << "" << "" << QStringList{"N-1", "N-2", "N-3", "N-4", "x' OR '1'='1"};
+        NewStoreRow("a blank receiver counts, untrimmed", store) << " " << "" << QStringList{"N-4"};
+        NewStoreRow("quotes stay inside their texts", store) << "O'Neil" << "x' OR '1'='1"
+                                                              << QStringList{"x' OR '1'='1"};
+        NewStoreRow("a quoted condition matches nothing more", store) << "" << "x' OR '1'='1"
+                                                                      << QStringList{"x' OR '1'='1"};
+    }
 }
 
-void TestPickupText::choosesTheStatementByFilledFilters()
+void TestPickupText::choosesTheRowsByFilledFilters()
 {
+    QFETCH(QString, store);
     QFETCH(QString, receiver);
     QFETCH(QString, number);
-    QFETCH(QString, sql);
-    const QDate day(2024, 3, 5);
-    QCOMPARE(PickupQuerySql({"北京", receiver, number, "未取货", day, day}), sql);
+    QFETCH(QStringList, found);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    QVERIFY(addPickupScene(depot));
+    DatabaseConnection conn;
+    QList<QStringList> rows;
+    QVERIFY(QueryPickupList(conn, {"北京", receiver, number, "未取货", SaveDay, SaveDay}, &rows));
+    QStringList numbers;
+    for (const QStringList &row : std::as_const(rows))
+        numbers << row.at(PickupColumn::Number);
+    numbers.sort();
+    QCOMPARE(numbers, found);
+    QCOMPARE(messages.count(), 0);
 }
 
 void TestPickupText::sumsTheLeadingNumbers_data()
@@ -91,6 +109,17 @@ void TestPickupText::sumsTheLeadingNumbers()
 
 void TestPickupText::writesTheNineColumnsInTheirOrder()
 {
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    QVERIFY(depot.execute({WaybillInsert("N-1"), WaybillInsert("N-2")}));
+    const QList<QStringList> ids = DepotRows(QStringLiteral("SELECT ID FROM TX_Order ORDER BY ID"), {"ID"});
+    QCOMPARE(ids.size(), 2);
+    const int id = ids.first().first().toInt();
+    DatabaseConnection conn;
+    OrderRecord before;
+    QCOMPARE(LoadOrderById(conn, id, &before), Presence::Found);
+
     OrderRecord record(OrderField::Count, "unused");
     using namespace OrderField;
     const QList<std::pair<int, QString>> fields{{Freight, "1"},           {FreightReceived, "2"}, {PayMethod, "3"},
@@ -99,9 +128,16 @@ void TestPickupText::writesTheNineColumnsInTheirOrder()
                                                 {PickupState, "已取货"},  {Remarks, "it's"}};
     for (const auto &[field, text] : fields)
         record[field] = text;
-    QCOMPARE(PickupUpdateSql(42, record),
-             "UPDATE TX_Order SET YF='1',YF1='2',FKFS='3',DS='4',DS1='5',BZ='it''s',ONOFF='已取货',DF='6',DF1='7' "
-             "WHERE ID = 42");
+    QCOMPARE(SavePickup(conn, id, record), PickupSaved::Written);
+    OrderRecord after;
+    QCOMPARE(LoadOrderById(conn, id, &after), Presence::Found);
+    OrderRecord expected = before;
+    for (const auto &[field, text] : fields)
+        expected[field] = text;
+    QCOMPARE(after, expected);
+    QCOMPARE(DepotRows(QStringLiteral("SELECT BZ FROM TX_Order WHERE BH='N-2'"), {"BZ"}), QList<QStringList>{{""}});
+    QCOMPARE(SavePickup(conn, id + 100, record), PickupSaved::NoSuchWaybill);
+    QCOMPARE(messages.count(), 0);
 }
 
 TOVIX_TEST_MAIN(TestPickupText)

@@ -33,7 +33,7 @@ QStringList storedPickup(const QString &number)
 }
 
 // Two waybills to pick up: A with amounts as a clerk may have typed them, B plain.
-QStringList pickupFixture()
+SqlStatements pickupFixture()
 {
     return {WaybillInsert("A", {{"YF", "12.5"}, {"FKFS", "提付"}, {"DS", "100"}, {"DF", "0"}, {"BZ", "it's"}}),
             WaybillInsert("B", {{"YF", "20.00"}, {"DS1", "1"}})};

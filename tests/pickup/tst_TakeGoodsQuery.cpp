@@ -5,11 +5,11 @@
 #include "ListCtrlCn.h"
 #include "MessageRecorder.h"
 #include "PickupFixture.h"
-#include "TakeGoods.h"
-#include "TempDepot.h"
 #include "SpreadsheetOpener.h"
 #include "TabWalk.h"
 #include "TabbedLabel.h"
+#include "TakeGoods.h"
+#include "TempDepot.h"
 #include "TestMain.h"
 #include "WorkbookCells.h"
 
@@ -65,7 +65,7 @@ bool exportEnabled(QWidget *window)
 }
 
 // Waybills of 北京 around SaveDay, numbered for what sets them apart.
-QStringList queryFixture()
+SqlStatements queryFixture()
 {
     return {WaybillInsert("A", {{"SHR", "张三"}}),
             WaybillInsert("B", {{"SHR", "李四"}}),

@@ -1,15 +1,14 @@
-#include "AccountStore.h"
 #include "Accounts.h"
-#include "AdoConn.h"
+#include "AccountStore.h"
 #include "Admin.h"
 #include "AdminForm.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "DatabaseConnection.h"
 #include "DialogTemplate.h"
 #include "MessageRecorder.h"
 #include "ReportList.h"
 #include "ReportListClicks.h"
-#include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
@@ -29,15 +28,15 @@ using enum AdminForm::Id;
 
 namespace {
 
-QString insertAccount(const QString &account, const QString &password, const QString &name)
+SqlStatement insertAccount(const QString &account, const QString &password, const QString &name)
 {
-    return SqlFormat("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('%s','%s','%s')", {account, password, name});
+    return {QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES(?,?,?)"), {account, password, name}};
 }
 
 // The accounts: admin of a new depot, and a clerk unless told.
-QStringList accounts(const QStringList &more = {insertAccount("clerk", "pw'1", "张敏")})
+SqlStatements accounts(const SqlStatements &more = {insertAccount("clerk", "pw'1", "张敏")})
 {
-    return QStringList{QStringLiteral("DELETE FROM TX_Admin"), insertAccount("admin", "admin", "管理员")} + more;
+    return SqlStatements{QStringLiteral("DELETE FROM TX_Admin"), insertAccount("admin", "admin", "管理员")} + more;
 }
 
 QList<QStringList> storedAccounts()
@@ -71,11 +70,11 @@ struct RivalDelete {
     QString error;
 };
 
-bool runStatements(QSqlDatabase &db, const QStringList &statements, RivalDelete *rival)
+bool runStatements(QSqlDatabase &db, const SqlStatements &statements, RivalDelete *rival)
 {
     QSqlQuery query(db);
-    for (const QString &statement : statements) {
-        if (!query.exec(statement)) {
+    for (const SqlStatement &statement : statements) {
+        if (!statement.Run(query)) {
             rival->error = query.lastError().text();
             return false;
         }
@@ -345,7 +344,7 @@ void TestAdmin::changeWritesTheClickedAccount()
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"数据修改成功!"});
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
-    AdoConn conn;
+    DatabaseConnection conn;
     QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("新'密码")), AccountCheck::Found);
     QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("admin")), AccountCheck::Wrong);
 
@@ -404,7 +403,7 @@ void TestAdmin::emptiedFieldsChangeNoAccount()
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"没有找到要修改的记录，没有修改任何数据!"});
     QCOMPARE(storedAccounts(), before);
-    AdoConn conn;
+    DatabaseConnection conn;
     QCOMPARE(FindAccount(conn, QStringLiteral("admin"), QStringLiteral("admin")), AccountCheck::Found);
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk3", "pw3", "三号"}));
 }
@@ -412,21 +411,21 @@ void TestAdmin::emptiedFieldsChangeNoAccount()
 void TestAdmin::deleteKeepsOneAccount_data()
 {
     QTest::addColumn<QString>("store");
-    QTest::addColumn<QStringList>("more");
+    QTest::addColumn<SqlStatements>("more");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("left");
-    const QStringList clerk{insertAccount("clerk", "pw", "张敏")};
-    const QStringList twoAdmins{insertAccount("admin", "other", "另一个")};
+    const SqlStatements clerk{insertAccount("clerk", "pw", "张敏")};
+    const SqlStatements twoAdmins{insertAccount("admin", "other", "另一个")};
     for (const QString &store : StoreNames()) {
         NewStoreRow("one of two", store) << clerk << QStringLiteral("clerk") << Deleted << QStringList{"admin"};
         NewStoreRow("the one logged in", store) << clerk << QStringLiteral("admin") << Deleted << QStringList{"clerk"};
         NewStoreRow("two rows of one name", store) << twoAdmins << QStringLiteral("admin") << OnlyOne
                                     << QStringList{"admin", "admin"};
-        NewStoreRow("only account", store) << QStringList{} << QStringLiteral("admin") << OnlyOne
+        NewStoreRow("only account", store) << SqlStatements{} << QStringLiteral("admin") << OnlyOne
                                            << QStringList{"admin"};
     }
-    QTest::newRow("only account, other text") << QStringLiteral("SQLite") << QStringList{} << QStringLiteral("nobody")
+    QTest::newRow("only account, other text") << QStringLiteral("SQLite") << SqlStatements{} << QStringLiteral("nobody")
                                               << OnlyOne << QStringList{"admin"};
     QTest::newRow("unknown account") << QStringLiteral("SQLite") << clerk << QStringLiteral("nobody")
                                      << NothingDeleted << QStringList{"admin", "clerk"};
@@ -437,7 +436,7 @@ void TestAdmin::deleteKeepsOneAccount_data()
 void TestAdmin::deleteKeepsOneAccount()
 {
     QFETCH(QString, store);
-    QFETCH(QStringList, more);
+    QFETCH(SqlStatements, more);
     QFETCH(QString, field);
     QFETCH(QString, message);
     QFETCH(QStringList, left);

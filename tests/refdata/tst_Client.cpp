@@ -6,7 +6,6 @@
 #include "MessageRecorder.h"
 #include "ReportList.h"
 #include "ReportListClicks.h"
-#include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
@@ -20,13 +19,13 @@ using enum ClientForm::Id;
 
 namespace {
 
-QString insertClient(const QString &name, const QString &phone, const QString &address = QString())
+SqlStatement insertClient(const QString &name, const QString &phone, const QString &address = QString())
 {
-    return SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','%s')", {name, phone, address});
+    return {QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES(?,?,?)"), {name, phone, address}};
 }
 
 // A few customers whose names try the search's wildcards and quoting.
-QStringList someClients()
+SqlStatements someClients()
 {
     return {QStringLiteral("DELETE FROM TX_Client"),
             insertClient("张三", "13880001111", "北京路1号"),

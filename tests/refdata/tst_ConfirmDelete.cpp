@@ -10,7 +10,6 @@
 #include "ReportList.h"
 #include "ReportListClicks.h"
 #include "Site.h"
-#include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
@@ -46,12 +45,12 @@ QStringList storedColumn(const QString &table, const QString &column)
 
 bool seed(TempDepot &depot, const QString &table, const QString &columns, const QList<QStringList> &rows)
 {
-    QStringList statements{QStringLiteral("DELETE FROM ") + table};
+    SqlStatements statements{QStringLiteral("DELETE FROM ") + table};
     for (const QStringList &row : rows) {
-        QStringList quoted;
-        for (const QString &value : row)
-            quoted << SqlQuoted(value);
-        statements << QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, columns, quoted.join(u','));
+        const QStringList places(row.size(), QStringLiteral("?"));
+        statements << SqlStatement(
+            QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, columns, places.join(u',')),
+            QVariantList(row.cbegin(), row.cend()));
     }
     return depot.execute(statements);
 }

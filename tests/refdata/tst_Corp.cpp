@@ -4,7 +4,6 @@
 #include "CorpForm.h"
 #include "DialogTemplate.h"
 #include "MessageRecorder.h"
-#include "SqlText.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
@@ -16,9 +15,9 @@ using enum CorpForm::Id;
 
 namespace {
 
-QString insertCorp(const QString &name, const QString &phone, const QString &address)
+SqlStatement insertCorp(const QString &name, const QString &phone, const QString &address)
 {
-    return SqlFormat("INSERT INTO TX_Corp(GSMC,GSDH,GSDZ) VALUES('%s','%s','%s')", {name, phone, address});
+    return {QStringLiteral("INSERT INTO TX_Corp(GSMC,GSDH,GSDZ) VALUES(?,?,?)"), {name, phone, address}};
 }
 
 QList<QStringList> storedCorp()

@@ -6,7 +6,6 @@
 #include "Pay.h"
 #include "Site.h"
 #include "Spec.h"
-#include "SqlText.h"
 #include "Take.h"
 #include "TempDepot.h"
 #include "TestMain.h"
@@ -60,12 +59,13 @@ QStringList entries(QDialog *window, const Member &member)
 }
 
 // The list's table holds exactly these values, inserted in this order.
-QStringList holding(const Member &member, const QStringList &values)
+SqlStatements holding(const Member &member, const QStringList &values)
 {
-    QStringList statements{QStringLiteral("DELETE FROM %1").arg(QLatin1String(member.table))};
+    SqlStatements statements{QStringLiteral("DELETE FROM %1").arg(QLatin1String(member.table))};
     for (const QString &value : values) {
-        statements << QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
-                          .arg(QLatin1String(member.table), QLatin1String(member.column), SqlQuoted(value));
+        statements << SqlStatement(QStringLiteral("INSERT INTO %1(%2) VALUES(?)")
+                                       .arg(QLatin1String(member.table), QLatin1String(member.column)),
+                                   {value});
     }
     return statements;
 }

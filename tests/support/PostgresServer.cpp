@@ -1,8 +1,7 @@
 #include "PostgresServer.h"
 
-#include "AdoCommand.h"
-#include "AdoConnection.h"
-#include "SqlText.h"
+#include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -18,15 +17,12 @@ QString environment(const char *name, const char *fallback = "")
 bool runOnServer(const QString &sql)
 {
     const DepotSetup::ServerSettings admin = PostgresServer::Admin();
-    CAdoConnection connection;
+    DatabaseConnection connection;
     if (!connection.ConnectPostgreSQL(admin.host, admin.port, admin.database, admin.user, admin.password)) {
         qWarning("cannot reach the PostgreSQL server: %s", qPrintable(connection.ErrorText()));
         return false;
     }
-    CAdoCommand command;
-    command.SetConnection(&connection);
-    command.SetCommandText(sql);
-    const bool done = command.Execute(1);
+    const bool done = ExecuteStatements(connection, {sql});
     connection.Close();
     return done;
 }

@@ -1,7 +1,7 @@
 #include "TempDepot.h"
 
-#include "AdoConn.h"
 #include "ConfigFile.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 
 #include <QDir>
@@ -47,9 +47,9 @@ bool TempDepot::PointAtStoppedServer()
                   {PostgreSQLSection, UserKey, QStringLiteral("tovix")}});
 }
 
-bool TempDepot::execute(const QStringList &statements)
+bool TempDepot::execute(const SqlStatements &statements)
 {
-    AdoConn conn;
+    DatabaseConnection conn;
     return ExecuteAll(conn, statements, Transaction::EachAlone);
 }
 
@@ -75,9 +75,9 @@ QTestData &NewStoreRow(const char *name, const QString &store)
     return QTest::addRow("%s, %s", name, qPrintable(store)) << store;
 }
 
-QList<QStringList> DepotRows(const QString &sql, const QStringList &columns)
+QList<QStringList> DepotRows(const SqlStatement &sql, const QStringList &columns)
 {
-    AdoConn conn;
+    DatabaseConnection conn;
     QList<QStringList> rows;
     QueryRows(conn, sql, columns, &rows);
     return rows;

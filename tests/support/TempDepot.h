@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PostgresServer.h"
+#include "SqlStatement.h"
 
 #include <QList>
 #include <QString>
@@ -34,7 +35,7 @@ public:
     DepotSetup::ServerSettings serverSettings() const;
 
     // Runs statements on the depot's database outside any window, for test setup.
-    bool execute(const QStringList &statements);
+    bool execute(const SqlStatements &statements);
 
     // Points Config.dat at a PostgreSQL server of this machine where nothing
     // listens (port 1), as when the depot's server is stopped.
@@ -52,7 +53,7 @@ private:
 };
 
 // The named columns of every row of a query on the current depot's database.
-QList<QStringList> DepotRows(const QString &sql, const QStringList &columns);
+QList<QStringList> DepotRows(const SqlStatement &sql, const QStringList &columns);
 
 // Adds the column "store" with a row for each store a test runs on.
 void AddStoreRows();

@@ -4,7 +4,6 @@
 #include "DocPrintForm.h"
 #include "MessageBoxCloser.h"
 #include "MessageRecorder.h"
-#include "SqlText.h"
 #include "SuggestionList.h"
 #include "TempDepot.h"
 #include "TestMain.h"
@@ -76,9 +75,9 @@ bool focusIsIn(QComboBox *box)
     return focus == box || focus == box->lineEdit();
 }
 
-QString insertClient(const QString &name, const QString &phone)
+SqlStatement insertClient(const QString &name, const QString &phone)
 {
-    return SqlFormat("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES('%s','%s','')", {name, phone});
+    return {QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES(?,?,'')"), {name, phone}};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "AdoConn.h"
 #include "ControlInput.h"
+#include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "MessageRecorder.h"
@@ -642,15 +643,14 @@ void TestWaybillMaintenance::changeWaitsForAnotherWorkstationOnlyAFewSeconds()
     std::promise<bool> locked;
     std::promise<void> release;
     std::thread otherWorkstation([&locked, released = release.get_future()] {
-        AdoConn conn;
-        bool holding = conn.ConnectDatabase() == 1 && conn.m_Connection.BeginTrans();
-        conn.m_Command.SetCommandText(QStringLiteral("UPDATE TX_Order SET BZ=BZ WHERE BH='N-1'"));
-        holding = holding && conn.m_Command.Execute(1);
+        DatabaseConnection conn;
+        bool holding = conn.ConnectDatabase() && conn.BeginTrans();
+        holding = holding && ExecuteStatements(conn, {QStringLiteral("UPDATE TX_Order SET BZ=BZ WHERE BH='N-1'")});
         locked.set_value(holding);
         // Without a wait limit the correction would wait until this ends.
         released.wait_for(std::chrono::seconds(30));
-        conn.m_Connection.RollbackTrans();
-        conn.m_Connection.Close();
+        conn.RollbackTrans();
+        conn.Close();
     });
     const bool holding = locked.get_future().get();
     MessageRecorder messages;

@@ -1,6 +1,6 @@
-#include "AdoConn.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "DocPrint.h"
 #include "EntryListOf.h"
@@ -113,7 +113,7 @@ public:
 private:
     void run(const QString &number)
     {
-        AdoConn conn;
+        DatabaseConnection conn;
         {
             DatabaseSession session(conn);
             stored = session.BeginTransaction() && session.Execute(NumberingLockStatement(session.Dialect()))

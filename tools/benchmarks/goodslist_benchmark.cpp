@@ -7,13 +7,14 @@
 
 #include "DatabaseSession.h"
 #include "ExportListToTemplate.h"
-#include "GoodsListExport.h"
 #include "GoodsList.h"
+#include "GoodsListExport.h"
 #include "GoodsListForm.h"
 #include "GoodsListQuery.h"
 #include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "ResidentMemory.h"
+#include "ResultTable.h"
 #include "SpreadsheetOpener.h"
 
 #include <QApplication>
@@ -83,11 +84,38 @@ void report(const QString &what, const Timing &timing)
 
 QString busiestDestination()
 {
-    AdoConn conn;
+    DatabaseConnection conn;
     QList<QStringList> rows;
     QueryRows(conn, QStringLiteral("SELECT FW, COUNT(*) AS N FROM TX_Order GROUP BY FW ORDER BY N DESC"),
               {QStringLiteral("FW"), QStringLiteral("N")}, &rows);
     return rows.isEmpty() ? QString() : rows.first().first();
+}
+
+// The goods list's columns as a result table reads them.
+ColumnTable goodsListColumns()
+{
+    ColumnTable columns;
+    for (const QString &field : QStringLiteral("SHR GGMC BH JS YF FKFS DS DF BZ").split(QLatin1Char(' ')))
+        columns.append({field, field});
+    return columns;
+}
+
+// The statement with its values written in as literals, for the sqlite3
+// program (the statements measured hold no ? of their own).
+QString withLiterals(const SqlStatement &sql)
+{
+    QString text;
+    qsizetype next = 0;
+    for (const QChar c : sql.Text()) {
+        if (c != QLatin1Char('?') || next >= sql.Values().size()) {
+            text += c;
+            continue;
+        }
+        QString value = sql.Values().at(next++).toString();
+        value.replace(QLatin1Char('\''), QLatin1String("''"));
+        text += QLatin1Char('\'') + value + QLatin1Char('\'');
+    }
+    return text;
 }
 
 // The sqlite3 program's own time for the statement (".timer on"), the best
@@ -137,22 +165,27 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
     report(QStringLiteral("memory of the listed rows above the empty window"), (filledWindow - emptyWindow) / 1024.0,
            "MB");
 
-    AdoConn conn;
+    DatabaseConnection conn;
     QList<QStringList> rows;
     const auto [queryCold, queryWarm] =
         firstAndMedian([&] { QueryGoodsList(conn, destination, first, last, &rows); });
     report(QStringLiteral("the query alone (connect, select, read, close), median"), queryWarm);
+    const auto [tableCold, tableWarm] = firstAndMedian([&] {
+        ResultTable table(goodsListColumns());
+        QueryTable(conn, GoodsListSql(destination, first, last), &table);
+    });
+    report(QStringLiteral("the same query into a ResultTable (QueryTable), median"), tableWarm);
     const auto [connectCold, connectWarm] = firstAndMedian([&] { DatabaseSession session(conn); });
     report(QStringLiteral("of which connecting and closing, median"), connectWarm);
     const QString database = QDir::current().filePath(QStringLiteral("Data/Tovix.db"));
     if (QFileInfo::exists(database))
         report(QStringLiteral("the same SELECT in sqlite3 (its .timer, best of 3)"),
-               sqlite3Timing(database, GoodsListSql(destination, first, last)));
+               sqlite3Timing(database, withLiterals(GoodsListSql(destination, first, last))));
 }
 
 void measureExport(const QString &destination, const QDate &first)
 {
-    AdoConn conn;
+    DatabaseConnection conn;
     QList<QStringList> rows;
     QueryGoodsList(conn, destination, first, first.addMonths(3), &rows);
     CListCtrlCn list;

@@ -4,8 +4,8 @@
 //     tovix-config-fuzz [--files N] [--seed S]
 // A file that takes too long stops the run and is kept for a look.
 
-#include "AdoConn.h"
 #include "ConfigMutations.h"
+#include "DatabaseConnection.h"
 #include "DepotSetup.h"
 #include "MessageSeam.h"
 
@@ -122,9 +122,9 @@ int main(int argc, char *argv[])
         config.close();
         shown.clear();
         watchdog.Arm();
-        AdoConn conn;
-        const bool open = conn.ConnectDatabase() == 1;
-        conn.m_Connection.Close();
+        DatabaseConnection conn;
+        const bool open = conn.ConnectDatabase();
+        conn.Close();
         const bool defined = open ? shown.isEmpty() : shown.size() == 1 && isDefinedMessage(shown.first());
         if (!defined) {
             QTextStream(stderr) << "file " << i << " (kept as " << configPath << ") ended with: "

@@ -8,7 +8,7 @@
 // busiest of which takes about a fifth of the traffic. Everything goes in
 // one transaction with prepared statements.
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -188,19 +188,19 @@ int main(int argc, char *argv[])
     if (parser.positionalArguments().size() != 1 || !QDir::setCurrent(parser.positionalArguments().first()))
         parser.showHelp(2);
 
-    AdoConn conn;
+    DatabaseConnection conn;
     if (!conn.ConnectDatabase())
         return 1;
-    QSqlDatabase db = conn.m_Connection.Database();
+    QSqlDatabase db = conn.Database();
     QRandomGenerator random(20260301);
     std::vector<Customer> customers;
     QElapsedTimer timer;
     timer.start();
-    const bool filled = conn.m_Connection.BeginTrans() && addDestinations(db)
+    const bool filled = conn.BeginTrans() && addDestinations(db)
                         && addCustomers(db, random, parser.value(QStringLiteral("customers")).toInt(), &customers)
                         && addWaybills(db, random, parser.value(QStringLiteral("waybills")).toInt(), customers);
-    if (!filled || !conn.m_Connection.CommitTrans()) {
-        conn.m_Connection.RollbackTrans();
+    if (!filled || !conn.CommitTrans()) {
+        conn.RollbackTrans();
         out() << "nothing was added\n";
         return 1;
     }

@@ -1,8 +1,7 @@
 #include "StressCheck.h"
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
-#include "SqlText.h"
 #include "StressRows.h"
 
 #include <QHash>
@@ -17,9 +16,10 @@ constexpr int MaxProblems = 10;
 bool readStoredSaves(const QString &run, SavesById *saves)
 {
     const QStringList columns = OrderColumns().mid(0, OrderField::SavedAt + 1);
-    const QString sql = QStringLiteral("SELECT %1 FROM TX_Order WHERE BH LIKE %2 ORDER BY ID")
-                            .arg(columns.join(QLatin1Char(',')), SqlQuoted(QStringLiteral("W%1.%").arg(run)));
-    AdoConn conn;
+    const SqlStatement sql(QStringLiteral("SELECT %1 FROM TX_Order WHERE BH LIKE ? ORDER BY ID")
+                               .arg(columns.join(QLatin1Char(','))),
+                           {QStringLiteral("W%1.%").arg(run)});
+    DatabaseConnection conn;
     QList<QStringList> rows;
     if (!QueryRows(conn, sql, columns, &rows))
         return false;

@@ -1,13 +1,13 @@
 #include "StressDriver.h"
 
-#include "AdoConn.h"
+#include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 #include "GoodsListQuery.h"
 #include "PickupQuery.h"
 #include "StoredWaybills.h"
-#include "DatabaseSession.h"
-#include "SqlText.h"
 #include "StressLog.h"
 #include "StressRows.h"
+#include "TimestampText.h"
 #include "WaybillStore.h"
 
 #include <QDate>
@@ -20,7 +20,7 @@ int RunWriter(const QString &run, int worker, int saves, const QString &logPath)
     if (!log.IsOpen())
         return saves;
     QRandomGenerator random(quint32(qHash(run)) + quint32(worker) * 7919u);
-    AdoConn conn;
+    DatabaseConnection conn;
     int failed = 0;
     for (int i = 1; i <= saves; ++i) {
         const QString id = QStringLiteral("W%1.%2-%3").arg(run).arg(worker).arg(i);
@@ -40,7 +40,7 @@ int RunReader(int seconds)
     const QDate first = QDate::currentDate().addDays(-31);
     const QDate last = QDate::currentDate();
     const QString destination = QStringLiteral("张三"); // one of the values the writers send
-    AdoConn conn;
+    DatabaseConnection conn;
     int failed = 0;
     QElapsedTimer clock;
     clock.start();
@@ -55,7 +55,7 @@ int RunReader(int seconds)
 
 bool DatabaseIsIntact(QString *verdict)
 {
-    AdoConn conn;
+    DatabaseConnection conn;
     QStringList answers;
     if (!QueryColumn(conn, QStringLiteral("PRAGMA integrity_check"), QStringLiteral("integrity_check"), &answers)) {
         *verdict = QStringLiteral("the check could not run");

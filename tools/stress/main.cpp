@@ -14,9 +14,9 @@
 //   tovix-stress backup         the file backup of the window 数据备份 (SQLite);
 //       prints the backup's path
 
-#include "AdoConn.h"
 #include "ConfigFile.h"
 #include "DatabaseBackup.h"
+#include "DatabaseConnection.h"
 #include "StressCheck.h"
 #include "StressDriver.h"
 
@@ -110,7 +110,7 @@ int run(const QCommandLineParser &parser)
 // The file backup the window makes, of the depot's SQLite database.
 int backUp()
 {
-    AdoConn conn;
+    DatabaseConnection conn;
     const BackupResult result =
         BackupToFile(conn, QString::fromLatin1(ConfigFile::TypeSQLite), QDateTime::currentDateTime());
     if (!result.done) {

@@ -1,11 +1,14 @@
-#include "AdoConnection.h"
+#include "DatabaseConnection.h"
 
+#include "ConfigFile.h"
+#include "ConnectionTexts.h"
 #include "DatabaseError.h"
-#include "SqlText.h"
+#include "MessageSeam.h"
+#include "MessageTitles.h"
+#include "PasswordScrambler.h"
 
 #include <QAtomicInteger>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -16,16 +19,9 @@ QString nextConnectionName()
     return QStringLiteral("tovix-%1").arg(++counter);
 }
 
-// A value inside an ODBC connection string, braced when it holds characters
-// that would otherwise end or split it.
-QString odbcValue(const QString &value)
+bool isServerType(const QString &dataType)
 {
-    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('{'))
-        && !value.contains(QLatin1Char('}')) && value.trimmed() == value)
-        return value;
-    QString braced = value;
-    braced.replace(QLatin1Char('}'), QLatin1String("}}"));
-    return QLatin1Char('{') + braced + QLatin1Char('}');
+    return dataType == QLatin1String(ConfigFile::TypePostgreSQL) || dataType == QLatin1String(ConfigFile::TypeSqlServer);
 }
 
 QString sqlServerDriver()
@@ -43,23 +39,78 @@ constexpr int LockTimeoutMilliseconds = 5000;
 
 } // namespace
 
-CAdoConnection::CAdoConnection()
+DatabaseConnection::DatabaseConnection()
     : m_Name(nextConnectionName())
 {
 }
 
-CAdoConnection::~CAdoConnection()
+DatabaseConnection::~DatabaseConnection()
 {
     Close();
     removeDatabase();
 }
 
-QSqlDatabase CAdoConnection::Database() const
+bool DatabaseConnection::ConnectDatabase()
+{
+    readSettings();
+    if (connectConfigured())
+        return true;
+    // Settings that cannot work are the developer's to mend; a server that
+    // is down or out of reach is the depot's to check.
+    const QSqlError error = ConnectError();
+    const bool unreachable = isServerType(m_DataType) && ClassifyDatabaseFailure(error) == DatabaseFailure::Unreachable;
+    ShowMessage(nullptr,
+                unreachable ? UnreachableServerMessage(serverAddress(), error.text())
+                            : ConfigurationFailureMessage(m_DataType),
+                MessageTitle::Notice(), MessageIcon::Error);
+    return false;
+}
+
+QString DatabaseConnection::serverAddress() const
+{
+    const QString host = m_ServerIp.trimmed().isEmpty() ? QStringLiteral("localhost") : m_ServerIp.trimmed();
+    if (m_DataType != QLatin1String(ConfigFile::TypePostgreSQL))
+        return host;
+    const QString port = m_Port.trimmed().isEmpty() ? QStringLiteral("5432") : m_Port.trimmed();
+    return host + QLatin1Char(':') + port;
+}
+
+void DatabaseConnection::readSettings()
+{
+    using namespace ConfigFile;
+    m_DataType = Read(TypeSection, TypeKey);
+    m_AccessPath = Read(AccessSection, PathKey);
+    // PostgreSQL keeps its server settings in a section of its own, under the
+    // same keys as SQL Server.
+    const char *serverSection = m_DataType == QLatin1String(TypePostgreSQL) ? PostgreSQLSection : SqlServerSection;
+    m_ServerIp = Read(serverSection, ServerKey);
+    m_DataBase = Read(serverSection, DatabaseKey);
+    m_UserName = Read(serverSection, UserKey);
+    m_PassWord = UnscramblePassword(Read(serverSection, PasswordKey), PasswordScrambleKey);
+    m_SQLitePath = Read(SQLiteSection, PathKey);
+    m_Port = Read(PostgreSQLSection, PortKey);
+}
+
+bool DatabaseConnection::connectConfigured()
+{
+    using namespace ConfigFile;
+    if (m_DataType == QLatin1String(TypeAccess))
+        return ConnectAccess(m_AccessPath, QString::fromLatin1(AccessDatabasePassword));
+    if (m_DataType == QLatin1String(TypeSqlServer))
+        return ConnectSQLServer(m_ServerIp, m_DataBase, m_UserName, m_PassWord);
+    if (m_DataType == QLatin1String(TypeSQLite))
+        return ConnectSQLite(SQLiteFilePath(m_SQLitePath));
+    if (m_DataType == QLatin1String(TypePostgreSQL))
+        return ConnectPostgreSQL(m_ServerIp, m_Port, m_DataBase, m_UserName, m_PassWord);
+    return false;
+}
+
+QSqlDatabase DatabaseConnection::Database() const
 {
     return QSqlDatabase::database(m_Name, false);
 }
 
-bool CAdoConnection::open(const QString &driver, const std::function<void(QSqlDatabase &)> &configure)
+bool DatabaseConnection::open(const QString &driver, const std::function<void(QSqlDatabase &)> &configure)
 {
     Close();
     m_ErrorText.clear();
@@ -85,7 +136,7 @@ bool CAdoConnection::open(const QString &driver, const std::function<void(QSqlDa
     return true;
 }
 
-void CAdoConnection::ReportFailure(const QSqlError &error)
+void DatabaseConnection::ReportFailure(const QSqlError &error)
 {
     m_ErrorText = error.text();
     if (m_FailureReported)
@@ -94,34 +145,29 @@ void CAdoConnection::ReportFailure(const QSqlError &error)
     ReportDatabaseError(error);
 }
 
-void CAdoConnection::removeDatabase()
+void DatabaseConnection::removeDatabase()
 {
     if (QSqlDatabase::contains(m_Name))
         QSqlDatabase::removeDatabase(m_Name);
 }
 
-QString CAdoConnection::StatementText(const QString &sql) const
-{
-    return m_Dialect == SqlDialect::SqlServer ? WithNationalLiterals(sql) : sql;
-}
-
-bool CAdoConnection::ConnectAccess(const QString &filePath, const QString &password, long)
+bool DatabaseConnection::ConnectAccess(const QString &filePath, const QString &password)
 {
     m_Dialect = SqlDialect::Access;
     return open(QStringLiteral("QODBC"), [&](QSqlDatabase &db) {
         db.setDatabaseName(QStringLiteral("DRIVER={Microsoft Access Driver (*.mdb, *.accdb)};DBQ=%1;PWD=%2;")
-                               .arg(odbcValue(filePath), odbcValue(password)));
+                               .arg(OdbcValue(filePath), OdbcValue(password)));
     });
 }
 
-bool CAdoConnection::ConnectSQLServer(const QString &server, const QString &database,
-                                      const QString &user, const QString &password, long)
+bool DatabaseConnection::ConnectSQLServer(const QString &server, const QString &database, const QString &user,
+                                          const QString &password)
 {
     m_Dialect = SqlDialect::SqlServer;
     const bool opened = open(QStringLiteral("QODBC"), [&](QSqlDatabase &db) {
         db.setDatabaseName(QStringLiteral("DRIVER={%1};SERVER=%2;DATABASE=%3;UID=%4;PWD=%5;")
-                               .arg(sqlServerDriver(), odbcValue(server), odbcValue(database),
-                                    odbcValue(user), odbcValue(password)));
+                               .arg(sqlServerDriver(), OdbcValue(server), OdbcValue(database),
+                                    OdbcValue(user), OdbcValue(password)));
         db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(LoginTimeoutSeconds));
     });
     if (opened) {
@@ -133,7 +179,7 @@ bool CAdoConnection::ConnectSQLServer(const QString &server, const QString &data
     return opened;
 }
 
-bool CAdoConnection::ConnectSQLite(const QString &filePath)
+bool DatabaseConnection::ConnectSQLite(const QString &filePath)
 {
     m_Dialect = SqlDialect::SQLite;
     // A NUL cannot be part of a file name; the settings file may hold one.
@@ -155,8 +201,8 @@ bool CAdoConnection::ConnectSQLite(const QString &filePath)
     return opened;
 }
 
-bool CAdoConnection::ConnectPostgreSQL(const QString &host, const QString &port, const QString &database,
-                                       const QString &user, const QString &password)
+bool DatabaseConnection::ConnectPostgreSQL(const QString &host, const QString &port, const QString &database,
+                                           const QString &user, const QString &password)
 {
     m_Dialect = SqlDialect::PostgreSQL;
     return open(QStringLiteral("QPSQL"), [&](QSqlDatabase &db) {
@@ -167,7 +213,7 @@ bool CAdoConnection::ConnectPostgreSQL(const QString &host, const QString &port,
         db.setUserName(user);
         db.setPassword(password);
         // A backslash in a literal stays a backslash, whatever the server's
-        // own setting: quotes are the only thing SQL texts escape.
+        // own setting (the driver sends bound values as literals).
         // A row another workstation holds is waited for a few seconds, not
         // without limit.
         db.setConnectOptions(
@@ -177,18 +223,18 @@ bool CAdoConnection::ConnectPostgreSQL(const QString &host, const QString &port,
     });
 }
 
-bool CAdoConnection::IsOpen() const
+bool DatabaseConnection::IsOpen() const
 {
     return QSqlDatabase::contains(m_Name) && Database().isOpen();
 }
 
-void CAdoConnection::Close()
+void DatabaseConnection::Close()
 {
     if (QSqlDatabase::contains(m_Name))
         Database().close();
 }
 
-bool CAdoConnection::BeginTrans()
+bool DatabaseConnection::BeginTrans()
 {
     QSqlDatabase db = Database();
     if (db.transaction())
@@ -197,7 +243,7 @@ bool CAdoConnection::BeginTrans()
     return false;
 }
 
-bool CAdoConnection::CommitTrans()
+bool DatabaseConnection::CommitTrans()
 {
     QSqlDatabase db = Database();
     if (db.commit())
@@ -207,7 +253,7 @@ bool CAdoConnection::CommitTrans()
     return false;
 }
 
-bool CAdoConnection::RollbackTrans()
+bool DatabaseConnection::RollbackTrans()
 {
     return Database().rollback();
 }
