@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultTable.h"
+
 class CListCtrlCn;
 class DialogBuilder;
 class CTabbedLabel;
@@ -33,6 +35,10 @@ struct GoodsListForm {
 
     // Builds the controls on dialog and sets their tab order.
     void Build(QDialog *dialog);
+
+    // The list's columns with what their cells hold (件数 a count, the
+    // sums amounts), for handing the listed rows on as a result.
+    static ColumnTable ListedColumns();
 
 private:
     void buildQueryBar(DialogBuilder &b);
