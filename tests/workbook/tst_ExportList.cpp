@@ -43,7 +43,7 @@ private:
 // Text columns whose cell in row r and column c reads "r-c".
 ResultTable filled(int rows, int columns)
 {
-    ResultTable result(ColumnTable(columns));
+    ResultTable result{ColumnTable(columns)};
     for (int r = 0; r < rows; ++r) {
         QStringList texts;
         for (int c = 0; c < columns; ++c)
