@@ -6,6 +6,7 @@
 #include "GoodsListQuery.h"
 #include "GoodsListTotals.h"
 #include "ListCtrlCn.h"
+#include "ListedResult.h"
 #include "LookupBox.h"
 #include "LookupLists.h"
 #include "TabbedLabel.h"
@@ -23,7 +24,8 @@ CGoodsList::CGoodsList(QWidget *parent)
     SetUpDialog(this, QStringLiteral("货物清单"), parent);
     connect(m_Form.queryButton, &QPushButton::clicked, this, &CGoodsList::OnQuery);
     connect(m_Form.exportButton, &QPushButton::clicked, this, &CGoodsList::OnExport);
-    connect(m_Form.printButton, &QPushButton::clicked, this, [this] { PrintGoodsList(this, m_Form.list); });
+    connect(m_Form.printButton, &QPushButton::clicked, this,
+            [this] { PrintGoodsList(this, ListedResult(m_Form.list, GoodsListForm::ListedColumns())); });
     OnInitDialog();
 }
 
@@ -63,7 +65,7 @@ void CGoodsList::showRows(const QList<QStringList> &rows)
 
 void CGoodsList::OnExport()
 {
-    ExportListToTemplate(this, m_Form.list,
+    ExportListToTemplate(this, ListedResult(m_Form.list, GoodsListForm::ListedColumns()),
                          GoodsListExport(m_Listed.destination, m_Listed.firstDay, m_Listed.lastDay,
                                          TheApp().m_CurrentUser));
 }

@@ -2,8 +2,6 @@
 
 #include "ExportFolder.h"
 #include "GoodsListQuery.h"
-#include "ListedNumbers.h"
-#include "NumberStyles.h"
 
 namespace {
 
@@ -25,14 +23,9 @@ QString periodText(QDate firstDay, QDate lastDay)
 
 ListExport GoodsListExport(const QString &destination, QDate firstDay, QDate lastDay, const QString &user)
 {
-    using namespace GoodsListColumn;
-    ListExport what{ListTemplateName, FirstSheetRow, Count,
-                    ExportFolder::WorkbookStem(QStringLiteral("货物清单"), destination, firstDay, lastDay), {}};
-    what.extras.numberColumns[Pieces] = {ListedCount, NumberStyles::WholeNumber};
-    for (int amount : {Freight, Collected, Advanced})
-        what.extras.numberColumns[amount] = {ListedAmount, NumberStyles::TwoDecimals};
-    what.extras.fixedCells = {{DestinationCell, destination},
-                              {PeriodCell, periodText(firstDay, lastDay)},
-                              {UserCell, user}};
-    return what;
+    return {ListTemplateName,
+            FirstSheetRow,
+            GoodsListColumn::Count,
+            ExportFolder::WorkbookStem(QStringLiteral("货物清单"), destination, firstDay, lastDay),
+            {{DestinationCell, destination}, {PeriodCell, periodText(firstDay, lastDay)}, {UserCell, user}}};
 }

@@ -44,6 +44,17 @@ constexpr DateRangeBar::Places DateBarPlaces{
 
 } // namespace
 
+ColumnTable GoodsListForm::ListedColumns()
+{
+    ColumnTable columns;
+    for (const ListColumnSpec &spec : Columns)
+        columns.append({QString(), QString::fromUtf8(spec.heading), spec.width, Qt::AlignCenter, ColumnKind::Text});
+    columns[GoodsListColumn::Pieces].kind = ColumnKind::Count;
+    for (const int amount : {GoodsListColumn::Freight, GoodsListColumn::Collected, GoodsListColumn::Advanced})
+        columns[amount].kind = ColumnKind::Amount;
+    return columns;
+}
+
 void GoodsListForm::Build(QDialog *dialog)
 {
     DialogBuilder b(dialog, FontPoints, DialogWidth, DialogHeight);

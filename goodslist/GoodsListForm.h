@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateRangeBar.h"
+#include "ResultTable.h"
 
 class CListCtrlCn;
 class DialogBuilder;
@@ -35,6 +36,10 @@ struct GoodsListForm {
 
     // Builds the controls on dialog and sets their tab order.
     void Build(QDialog *dialog);
+
+    // The list's columns with what their cells hold (件数 a count, the
+    // sums amounts), for handing the listed rows on as a result.
+    static ColumnTable ListedColumns();
 
 private:
     void buildQueryBar(DialogBuilder &b);

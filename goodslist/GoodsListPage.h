@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-class CListCtrlCn;
 class QPainter;
+class ResultTable;
 
 // One page of the goods list report, as it is printed.
 struct GoodsListPage {
@@ -16,8 +16,9 @@ struct GoodsListPage {
     int pageCount = 1;
 };
 
-// Page page of the report over the list's rows, as the list holds them now.
-GoodsListPage ReadGoodsListPage(const CListCtrlCn *list, const QString &title, int page, int pageCount);
+// Page page of the report over the rows, in their order: each row's first
+// nine texts, cut to what a cell prints.
+GoodsListPage ReadGoodsListPage(const ResultTable &rows, const QString &title, int page, int pageCount);
 
 // Draws the page in the device pixels of the painter's device: title, date
 // and plate line, the ruled table and the footer. No sheet frame.

@@ -1,8 +1,6 @@
 #include "PickupExport.h"
 
 #include "ExportFolder.h"
-#include "ListedNumbers.h"
-#include "NumberStyles.h"
 #include "PickupQuery.h"
 
 namespace {
@@ -16,13 +14,7 @@ constexpr int ExportedColumns = PickupColumn::Id;
 
 ListExport PickupListExport(const PickupFilter &listed)
 {
-    using namespace PickupColumn;
-    ListExport what{TakeTemplateName, FirstSheetRow, ExportedColumns,
-                    ExportFolder::WorkbookStem(QStringLiteral("提货管理"), listed.destination, listed.firstDay,
-                                               listed.lastDay),
-                    {}};
-    what.extras.numberColumns[Pieces] = {ListedCount, NumberStyles::WholeNumber};
-    for (int amount : {Freight, FreightReceived, Collected, CollectedReceived, Advanced, AdvancedReceived})
-        what.extras.numberColumns[amount] = {ListedAmount, NumberStyles::TwoDecimals};
-    return what;
+    return {TakeTemplateName, FirstSheetRow, ExportedColumns,
+            ExportFolder::WorkbookStem(QStringLiteral("提货管理"), listed.destination, listed.firstDay, listed.lastDay),
+            {}};
 }

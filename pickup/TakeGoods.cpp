@@ -5,6 +5,7 @@
 #include "DateRangeCheck.h"
 #include "FieldCheck.h"
 #include "ListCtrlCn.h"
+#include "ListedResult.h"
 #include "OrderById.h"
 #include "PickupExport.h"
 #include "LookupBox.h"
@@ -179,7 +180,8 @@ void CTakeGoods::returnToList(int id)
 
 void CTakeGoods::OnExport()
 {
-    ExportListToTemplate(this, m_Form.list, PickupListExport(m_Listed));
+    ExportListToTemplate(this, ListedResult(m_Form.list, TakeGoodsForm::ListedColumns()),
+                         PickupListExport(m_Listed));
 }
 
 void CTakeGoods::reject()

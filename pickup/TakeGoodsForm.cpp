@@ -72,6 +72,18 @@ QLineEdit *groupField(DialogBuilder &b, const QString &caption, int labelX, int 
 
 } // namespace
 
+ColumnTable TakeGoodsForm::ListedColumns()
+{
+    using namespace PickupColumn;
+    ColumnTable columns;
+    for (const ListColumn &spec : ListColumns)
+        columns.append({QString(), QString::fromUtf8(spec.heading), spec.width, Qt::AlignCenter, ColumnKind::Text});
+    columns[Pieces].kind = ColumnKind::Count;
+    for (const int amount : {Freight, FreightReceived, Collected, CollectedReceived, Advanced, AdvancedReceived})
+        columns[amount].kind = ColumnKind::Amount;
+    return columns;
+}
+
 void TakeGoodsForm::Build(QDialog *dialog)
 {
     DialogBuilder b(dialog, FontPoints, DialogWidth, DialogHeight);

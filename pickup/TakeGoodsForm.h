@@ -2,6 +2,7 @@
 
 #include "DateRangeBar.h"
 #include "FieldCheck.h"
+#include "ResultTable.h"
 
 #include <QList>
 #include <utility>
@@ -76,6 +77,11 @@ struct TakeGoodsForm {
 
     // Builds the controls on dialog and sets their tab order.
     void Build(QDialog *dialog);
+
+    // The list's columns with what their cells hold (件数 a count, the
+    // charged and received sums amounts), for handing the listed rows on as
+    // a result.
+    static ColumnTable ListedColumns();
 
     // The edit group's fields, each with the waybill field it shows.
     QList<std::pair<int, QLineEdit *>> PickupFields() const;

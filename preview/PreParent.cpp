@@ -37,9 +37,9 @@ CPreParent::CPreParent(QWidget *parent)
     connect(m_Form.print, &QAction::triggered, this, &CPreParent::OnPrint);
 }
 
-void CPreParent::SetReport(DrawPageProc proc, PreviewRecord record)
+void CPreParent::SetReport(DrawPage draw, PreviewRecord record)
 {
-    m_DrawPage = proc;
+    m_DrawPage = std::move(draw);
     m_Record = record;
     m_RowCount = record.nRowCount;
     m_PageCount = ::PageCount(m_RowCount);

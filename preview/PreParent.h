@@ -16,7 +16,7 @@ public:
     explicit CPreParent(QWidget *parent = nullptr);
 
     // Takes the report; the record's page count is computed here.
-    void SetReport(DrawPageProc proc, PreviewRecord record);
+    void SetReport(DrawPage draw, PreviewRecord record);
     // Hands the report to the page view and sets the buttons; false (and
     // nothing shown) when the report has no rows.
     bool OnInitDialog();
@@ -41,7 +41,7 @@ private:
     void showPage(int page);
 
     PreParentForm m_Form;
-    DrawPageProc m_DrawPage = nullptr;
+    DrawPage m_DrawPage;
     PreviewRecord m_Record;
     int m_RowCount = 0;
     int m_Page = 1;

@@ -53,9 +53,9 @@ CPreView::CPreView(QWidget *parent)
     setUpBar(horizontalScrollBar(), 0, 0);
 }
 
-void CPreView::SetReport(DrawPageProc proc, PreviewRecord record)
+void CPreView::SetReport(DrawPage draw, PreviewRecord record)
 {
-    m_DrawPage = proc;
+    m_DrawPage = std::move(draw);
     m_Record = record;
     m_PageCount = record.nPageCount;
     m_Page = record.nPage;

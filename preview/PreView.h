@@ -17,7 +17,7 @@ public:
     explicit CPreView(QWidget *parent = nullptr);
 
     // The page count and the current page come from the record.
-    void SetReport(DrawPageProc proc, PreviewRecord record);
+    void SetReport(DrawPage draw, PreviewRecord record);
     void SetPage(int pageCount, int page);
     // The report on A4 portrait paper, after the print dialog (printer,
     // copies, pages); nothing when the dialog is cancelled.
@@ -39,7 +39,7 @@ private:
     // every page (print 1).
     PreviewRecord recordFor(int print);
 
-    DrawPageProc m_DrawPage = nullptr;
+    DrawPage m_DrawPage;
     PreviewRecord m_Record;
     int m_PageCount = 0;
     int m_Page = 1;

@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-class CListCtrlCn;
+#include <functional>
+
 class QPaintDevice;
-class QWidget;
 
 // What a report hands the print preview, copied at every hand-over and every
 // call of the drawing function.
@@ -13,11 +13,11 @@ struct PreviewRecord {
     qint32 nPageCount = 0; // pages, set by the preview window
     qint32 nPage = 1;      // page to draw, counted from 1
     qint32 bPrint = 0;     // 0: draw nPage on the screen; 1: print every page
-    QWidget *hWndOwner = nullptr;    // owner of the report's messages
-    CListCtrlCn *hWndList = nullptr; // the list whose rows the report prints
 };
 
 // A report's page drawing. With bPrint 0 it draws page nPage onto surface,
 // the preview's page image; with bPrint 1 surface is a printer and it prints
-// every page from 1 to nPageCount as one job, start and end included.
-using DrawPageProc = void (*)(QPaintDevice *surface, PreviewRecord record);
+// every page from 1 to nPageCount as one job, start and end included. It
+// holds what it draws (the report's rows as a value, and the window that
+// owns its messages): the preview hands it nothing else.
+using DrawPage = std::function<void(QPaintDevice *surface, PreviewRecord record)>;

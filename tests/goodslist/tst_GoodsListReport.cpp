@@ -1,7 +1,6 @@
 #include "GoodsListLayout.h"
 #include "GoodsListPage.h"
 #include "GoodsListReport.h"
-#include "ListCtrlCn.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
 #include "PdfCapture.h"
@@ -9,6 +8,7 @@
 #include "PreParentForm.h"
 #include "PreView.h"
 #include "PreviewPaging.h"
+#include "ResultTable.h"
 #include "TestMain.h"
 #include "TovixApp.h"
 
@@ -30,27 +30,24 @@ const QString LongCell = QString(40, QChar(0x8D27)); // 货 × 40
 
 // The goods list's nine columns; each row's receiver is 客户<row>, from 1,
 // its number NO<row>.
-void fill(CListCtrlCn &list, int rows)
+void fill(ResultTable &result, int rows)
 {
     const QStringList headings{"单位/姓名", "货物名称", "编号", "件数", "运费", "付款方式", "代收货款", "垫付货款", "备注"};
-    for (int column = 0; column < headings.size(); ++column)
-        list.InsertColumn(column, headings.at(column), Qt::AlignHCenter, 100);
-    for (int row = 0; row < rows; ++row) {
-        list.InsertItem(row, QStringLiteral("客户%1").arg(row + 1));
-        const QStringList cells{"电器", QStringLiteral("NO%1").arg(row + 1), "3", "12.00", "现付", "0.00", "5.00", "易碎"};
-        for (int column = 1; column < 9; ++column)
-            list.SetItemText(row, column, cells.at(column - 1));
-    }
+    ColumnTable columns;
+    for (const QString &heading : headings)
+        columns.append({QString(), heading, 100, Qt::AlignHCenter, ColumnKind::Text});
+    result = ResultTable(columns);
+    for (int row = 0; row < rows; ++row)
+        result.Append(row + 1, {QStringLiteral("客户%1").arg(row + 1), "电器", QStringLiteral("NO%1").arg(row + 1), "3",
+                                "12.00", "现付", "0.00", "5.00", "易碎"});
 }
 
-PreviewRecord printRecord(QWidget *owner, CListCtrlCn *list, int pageCount)
+PreviewRecord printRecord(const ResultTable &rows, int pageCount)
 {
     PreviewRecord record;
-    record.nRowCount = list->GetItemCount();
+    record.nRowCount = rows.RowCount();
     record.nPageCount = pageCount;
     record.bPrint = 1;
-    record.hWndOwner = owner;
-    record.hWndList = list;
     return record;
 }
 
@@ -71,11 +68,11 @@ struct PrintedReport {
 
 // The whole report printed from the page view on a default printer that
 // writes a PDF file.
-PrintedReport printFromPageView(QWidget *owner, CListCtrlCn *list)
+PrintedReport printFromPageView(QWidget *owner, const ResultTable &rows)
 {
     PdfPrintCapture capture(Dpi);
     CPreView view;
-    view.SetReport(DrawGoodsListReport, printRecord(owner, list, PageCount(list->GetItemCount())));
+    view.SetReport(GoodsListReport(owner, rows), printRecord(rows, PageCount(rows.RowCount())));
     view.PrintReport();
     PrintedReport printed;
     printed.words = readWords(capture.pdfPath(), &printed.pages);
@@ -171,19 +168,18 @@ private Q_SLOTS:
 
 private:
     QWidget m_Owner;
-    CListCtrlCn *m_List = nullptr;
+    ResultTable m_Rows;
 };
 
 void TestGoodsListReport::init()
 {
     TheApp().m_CorpName = QStringLiteral("顺达货运");
-    delete m_List;
-    m_List = new CListCtrlCn(&m_Owner);
+    m_Rows = ResultTable();
 }
 
 void TestGoodsListReport::printingFromPageTwoPrintsEveryRowOnce()
 {
-    fill(*m_List, 65);
+    fill(m_Rows, 65);
     PdfPrintCapture capture(Dpi);
     MessageRecorder messages;
     WhenModalShows<CPreParent>([](CPreParent *preview) {
@@ -191,7 +187,7 @@ void TestGoodsListReport::printingFromPageTwoPrintsEveryRowOnce()
         preview->findChild<QAction *>(QString::number(PrintReport))->trigger();
         preview->findChild<QAction *>(QString::number(ClosePreview))->trigger();
     });
-    PrintGoodsList(&m_Owner, m_List);
+    PrintGoodsList(&m_Owner, m_Rows);
 
     QCOMPARE(messages.count(), 0);
     QCOMPARE(capture.dialogs(), 1);
@@ -216,8 +212,8 @@ void TestGoodsListReport::printingFromPageTwoPrintsEveryRowOnce()
 
 void TestGoodsListReport::pageLayoutAtSixHundredDpi()
 {
-    fill(*m_List, 30);
-    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    fill(m_Rows, 30);
+    const PrintedReport printed = printFromPageView(&m_Owner, m_Rows);
     QCOMPARE(printed.pages, 1);
     const QList<PdfWord> &words = printed.words;
 
@@ -261,7 +257,7 @@ void TestGoodsListReport::pageLayoutAtSixHundredDpi()
 
 void TestGoodsListReport::printerMarginsDoNotMoveThePage()
 {
-    fill(*m_List, 1);
+    fill(m_Rows, 1);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("margins.pdf"));
     const PrintDialogHandler previous = SetPrintDialogHandler([&pdf](QPrinter &printer, QWidget *) {
@@ -273,7 +269,7 @@ void TestGoodsListReport::printerMarginsDoNotMoveThePage()
         return true;
     });
     CPreView view;
-    view.SetReport(DrawGoodsListReport, printRecord(&m_Owner, m_List, 1));
+    view.SetReport(GoodsListReport(&m_Owner, m_Rows), printRecord(m_Rows, 1));
     view.PrintReport();
     SetPrintDialogHandler(previous);
     int pages = 0;
@@ -288,7 +284,7 @@ void TestGoodsListReport::printerMarginsDoNotMoveThePage()
 // with its own rows and page text.
 void TestGoodsListReport::printsThePagesChosenInTheDialog()
 {
-    fill(*m_List, 65);
+    fill(m_Rows, 65);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("range.pdf"));
     const PrintDialogHandler previous = SetPrintDialogHandler([&pdf](QPrinter &printer, QWidget *) {
@@ -301,7 +297,7 @@ void TestGoodsListReport::printsThePagesChosenInTheDialog()
     });
     MessageRecorder messages;
     CPreView view;
-    view.SetReport(DrawGoodsListReport, printRecord(&m_Owner, m_List, 3));
+    view.SetReport(GoodsListReport(&m_Owner, m_Rows), printRecord(m_Rows, 3));
     view.PrintReport();
     SetPrintDialogHandler(previous);
     QCOMPARE(messages.count(), 0);
@@ -320,11 +316,11 @@ void TestGoodsListReport::printsThePagesChosenInTheDialog()
 // of a printer without hardware margins, its footer on the page.
 void TestGoodsListReport::printsOnA4PortraitWhateverThePrinterOffers()
 {
-    fill(*m_List, 1);
+    fill(m_Rows, 1);
     PdfPrintCapture capture(Dpi, true, PdfPrintCapture::Page::PrinterPaper);
     MessageRecorder messages;
     CPreView view;
-    view.SetReport(DrawGoodsListReport, printRecord(&m_Owner, m_List, 1));
+    view.SetReport(GoodsListReport(&m_Owner, m_Rows), printRecord(m_Rows, 1));
     view.PrintReport();
     QCOMPARE(messages.count(), 0);
     const QSizeF size = PdfPageSizeMm(capture.pdfPath());
@@ -339,13 +335,13 @@ void TestGoodsListReport::printsOnA4PortraitWhateverThePrinterOffers()
 
 void TestGoodsListReport::tableLinesOnWholePixels()
 {
-    fill(*m_List, 2);
+    fill(m_Rows, 2);
     QImage image(1200, 1300, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(Dpi / 0.0254));
     image.setDotsPerMeterY(qRound(Dpi / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawGoodsListPage(painter, ReadGoodsListPage(m_List, QStringLiteral("货物清单"), 1, 1));
+    DrawGoodsListPage(painter, ReadGoodsListPage(m_Rows, QStringLiteral("货物清单"), 1, 1));
     painter.end();
     const auto black = [&image](int x, int y) { return image.pixelColor(x, y) == QColor(Qt::black); };
     for (int y : {708, 897, 1086, 1274}) {
@@ -362,11 +358,11 @@ void TestGoodsListReport::tableLinesOnWholePixels()
 
 void TestGoodsListReport::screenPageIsAFramedSheet()
 {
-    fill(*m_List, 31);
+    fill(m_Rows, 31);
     CPreView view;
-    PreviewRecord record = printRecord(&m_Owner, m_List, 2);
+    PreviewRecord record = printRecord(m_Rows, 2);
     record.bPrint = 0;
-    view.SetReport(DrawGoodsListReport, record);
+    view.SetReport(GoodsListReport(&m_Owner, m_Rows), record);
     const QImage first = view.RenderPage();
     QCOMPARE(first.size(), QSize(793, 1122));
     QCOMPARE(first.pixelColor(0, 500), QColor(Qt::black));
@@ -384,8 +380,8 @@ void TestGoodsListReport::screenPageIsAFramedSheet()
 void TestGoodsListReport::emptyCompanyNameLeavesTheTitleAlone()
 {
     TheApp().m_CorpName.clear();
-    fill(*m_List, 1);
-    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    fill(m_Rows, 1);
+    const PrintedReport printed = printFromPageView(&m_Owner, m_Rows);
     QVERIFY(!printed.words.isEmpty());
     QCOMPARE(printed.words.first().text, QStringLiteral("货物清单"));
     QCOMPARE(printed.title, QStringLiteral("货物清单"));
@@ -393,13 +389,13 @@ void TestGoodsListReport::emptyCompanyNameLeavesTheTitleAlone()
 
 void TestGoodsListReport::cellsAreCutToThirtyOneBytes()
 {
-    fill(*m_List, 31);
-    m_List->SetItemText(30, 8, LongCell);
-    m_List->SetItemText(30, 0, QStringLiteral("李") + LongCell);
+    fill(m_Rows, 31);
+    m_Rows.SetText(30, 8, LongCell);
+    m_Rows.SetText(30, 0, QStringLiteral("李") + LongCell);
     // U+20000, four bytes where GBK has no byte for it: 26 + 4 + 4 bytes.
     const QString rareHan = QString::fromUtf8("\xF0\xA0\x80\x80");
-    m_List->SetItemText(30, 7, LongCell.left(13) + rareHan + rareHan);
-    const GoodsListPage page = ReadGoodsListPage(m_List, QString(), 2, 2);
+    m_Rows.SetText(30, 7, LongCell.left(13) + rareHan + rareHan);
+    const GoodsListPage page = ReadGoodsListPage(m_Rows, QString(), 2, 2);
     QCOMPARE(page.rows.size(), 1);
     QCOMPARE(page.rows.first().at(8), LongCell.left(15));
     QCOMPARE(page.rows.first().at(0), QStringLiteral("李") + LongCell.left(14));
@@ -423,9 +419,9 @@ void TestGoodsListReport::longCellsPrintWhole()
 {
     QFETCH(int, column);
     QFETCH(QString, text);
-    fill(*m_List, 1);
-    m_List->SetItemText(0, column, text);
-    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    fill(m_Rows, 1);
+    m_Rows.SetText(0, column, text);
+    const PrintedReport printed = printFromPageView(&m_Owner, m_Rows);
     const QRectF box = wordNamed(printed.words, text).box;
     const QList<int> edges = ColumnEdges(Dpi);
     const RowBand band = RowBands(1, Dpi).first();
@@ -437,9 +433,9 @@ void TestGoodsListReport::longCellsPrintWhole()
 void TestGoodsListReport::cellsTooLongForTheSmallestSizeLoseTheirEnd()
 {
     const QString name = QStringLiteral("上海浦东新区顺丰电器商行分公司");
-    fill(*m_List, 1);
-    m_List->SetItemText(0, 0, name);
-    const PrintedReport printed = printFromPageView(&m_Owner, m_List);
+    fill(m_Rows, 1);
+    m_Rows.SetText(0, 0, name);
+    const PrintedReport printed = printFromPageView(&m_Owner, m_Rows);
     const auto start = std::find_if(printed.words.begin(), printed.words.end(),
                                     [](const PdfWord &word) { return word.text.startsWith(QStringLiteral("上海")); });
     QVERIFY2(start != printed.words.end(), qPrintable(DescribeWords(printed.words)));
@@ -451,7 +447,7 @@ void TestGoodsListReport::cellsTooLongForTheSmallestSizeLoseTheirEnd()
 
 void TestGoodsListReport::emptyListShowsNothing()
 {
-    fill(*m_List, 0);
+    fill(m_Rows, 0);
     PdfPrintCapture capture(Dpi);
     MessageRecorder messages;
     bool shown = false;
@@ -463,7 +459,7 @@ void TestGoodsListReport::emptyListShowsNothing()
         }
     });
     closeShownPreview.start(10);
-    PrintGoodsList(&m_Owner, m_List);
+    PrintGoodsList(&m_Owner, m_Rows);
     QVERIFY(!shown);
     QCOMPARE(messages.count(), 0);
     QVERIFY(!QFile::exists(capture.pdfPath()));
@@ -484,13 +480,13 @@ void TestGoodsListReport::failedJobsAreReported()
     QFETCH(int, failure);
     QFETCH(int, rows);
     QFETCH(QString, message);
-    fill(*m_List, rows);
+    fill(m_Rows, rows);
     QTemporaryDir dir;
     const QString path = failure < 0 ? dir.filePath(QStringLiteral("missing/report.pdf"))
                                      : dir.filePath(QStringLiteral("report.pdf"));
     FailingPrinter printer(FailingPrinter::Failure(qMax(failure, 0)), path);
     MessageRecorder messages;
-    DrawGoodsListReport(&printer, printRecord(&m_Owner, m_List, rows > 30 ? 2 : 1));
+    GoodsListReport(&m_Owner, m_Rows)(&printer, printRecord(m_Rows, rows > 30 ? 2 : 1));
     QCOMPARE(messages.texts(), QStringList{message});
     QCOMPARE(messages.last().title, QStringLiteral("错误"));
     QCOMPARE(messages.last().icon, MessageIcon::Error);

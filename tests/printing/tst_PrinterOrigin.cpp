@@ -1,12 +1,12 @@
 #include "CalibrationPage.h"
 #include "GoodsListReport.h"
-#include "ListCtrlCn.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
 #include "PdfCapture.h"
 #include "PlainWaybillPrinter.h"
 #include "PreView.h"
 #include "PrintDialogSeam.h"
+#include "ResultTable.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "WaybillPrinter.h"
@@ -98,14 +98,11 @@ WaybillRow sampleRow()
             "现付", "12.00", "0.00", "1234.50", "0.00", "吴发货", "13512345678", "小心轻放"};
 }
 
-void fillGoodsList(CListCtrlCn &list)
+ResultTable goodsListRow()
 {
-    for (int column = 0; column < 9; ++column)
-        list.InsertColumn(column, QString::number(column), Qt::AlignHCenter, 100);
-    list.InsertItem(0, QStringLiteral("客户"));
-    const QStringList cells{"电器", "NO4711", "3", "12.00", "现付", "0.00", "5.00", "易碎"};
-    for (int column = 1; column < 9; ++column)
-        list.SetItemText(0, column, cells.at(column - 1));
+    ResultTable rows(ColumnTable(9));
+    rows.Append(1, {"客户", "电器", "NO4711", "3", "12.00", "现付", "0.00", "5.00", "易碎"});
+    return rows;
 }
 
 // The printout as the clerk asks for it, on whatever printer the dialog gives.
@@ -116,14 +113,11 @@ void print(Printout printout)
     } else if (printout == Printout::CalibrationPage) {
         PrintCalibrationPage(ReadPrintSettings(), nullptr);
     } else {
-        CListCtrlCn list;
-        fillGoodsList(list);
         CPreView view;
         PreviewRecord record;
         record.nRowCount = 1;
         record.nPageCount = 1;
-        record.hWndList = &list;
-        view.SetReport(DrawGoodsListReport, record);
+        view.SetReport(GoodsListReport(nullptr, goodsListRow()), record);
         view.PrintReport();
     }
 }

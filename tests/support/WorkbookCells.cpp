@@ -36,3 +36,18 @@ QMap<QString, SheetCell> ReadSheetCells(const QString &packagePath, const QStrin
         qWarning("%s: %s", qPrintable(part), qPrintable(xml.errorString()));
     return cells;
 }
+
+int NumberFormatOf(const QString &packagePath, const QString &style)
+{
+    QXmlStreamReader xml(UnzipPart(packagePath, QStringLiteral("xl/styles.xml")));
+    int index = -1;
+    bool inCellFormats = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellFormats = true;
+        if (inCellFormats && xml.isStartElement() && xml.name() == QLatin1String("xf") && ++index == style.toInt())
+            return xml.attributes().value(QLatin1String("numFmtId")).toInt();
+    }
+    return -1;
+}

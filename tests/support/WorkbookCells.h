@@ -19,3 +19,7 @@ struct SheetCell {
 // The cells of a worksheet part by name ("A4"), empty cells included.
 QMap<QString, SheetCell> ReadSheetCells(const QString &packagePath,
                                         const QString &part = QStringLiteral("xl/worksheets/sheet1.xml"));
+
+// The number format (numFmtId) of the cell format with that index (a cell's
+// s attribute) in the workbook's styles; -1 without one.
+int NumberFormatOf(const QString &packagePath, const QString &style);

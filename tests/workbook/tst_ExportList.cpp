@@ -1,8 +1,8 @@
 #include "ExportFolder.h"
 #include "ExportListToTemplate.h"
 #include "ExportNote.h"
-#include "ListCtrlCn.h"
 #include "MessageRecorder.h"
+#include "ResultTable.h"
 #include "SpreadsheetOpener.h"
 #include "TempDepot.h"
 #include "TestMain.h"
@@ -40,34 +40,36 @@ private:
     SpreadsheetOpener m_Previous;
 };
 
-void fill(CListCtrlCn *list, int rows, int columns)
+// Text columns whose cell in row r and column c reads "r-c".
+ResultTable filled(int rows, int columns)
 {
-    for (int c = 0; c < columns; ++c)
-        list->InsertColumn(c, QString::number(c));
+    ResultTable result{ColumnTable(columns)};
     for (int r = 0; r < rows; ++r) {
-        list->InsertItem(r, QString());
+        QStringList texts;
         for (int c = 0; c < columns; ++c)
-            list->SetItemText(r, c, QStringLiteral("%1-%2").arg(r).arg(c));
+            texts << QStringLiteral("%1-%2").arg(r).arg(c);
+        result.Append(r + 1, texts);
     }
+    return result;
 }
 
-// A depot, an owner window and a list, with the messages recorded and the
+// A depot, an owner window and a result, with the messages recorded and the
 // spreadsheet program stood in for.
 struct ExportScene {
     explicit ExportScene(int rows, int columns = 9, bool spreadsheetStarts = true)
-        : spreadsheet(spreadsheetStarts)
+        : result(filled(rows, columns))
+        , spreadsheet(spreadsheetStarts)
     {
-        fill(&list, rows, columns);
     }
     void exportList(const QString &templateName = ListTemplateName, int firstSheetRow = 4, int columns = 9)
     {
-        ExportListToTemplate(owner.get(), &list, {templateName, firstSheetRow, columns, stem, {}});
+        ExportListToTemplate(owner.get(), result, {templateName, firstSheetRow, columns, stem, {}});
     }
 
     TempDepot depot;
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
     QString stem = QStringLiteral("货物清单-北京-20261201-20261231");
-    CListCtrlCn list;
+    ResultTable result;
     MessageRecorder messages;
     FakeSpreadsheet spreadsheet;
 };

@@ -188,22 +188,6 @@ void TestTemplateWorkbook::spreadsheetProgramReadsEveryCellAsWritten()
     }
 }
 
-// The number format of a cell format of the workbook's styles, -1 without one.
-int numberFormatOf(const QString &workbook, const QString &style)
-{
-    QXmlStreamReader xml(UnzipPart(workbook, QStringLiteral("xl/styles.xml")));
-    int index = -1;
-    bool inCellFormats = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("cellXfs"))
-            inCellFormats = true;
-        if (inCellFormats && xml.isStartElement() && xml.name() == QLatin1String("xf") && ++index == style.toInt())
-            return xml.attributes().value(QLatin1String("numFmtId")).toInt();
-    }
-    return -1;
-}
-
 void TestTemplateWorkbook::numberColumnsHoldNumbersWhereTheTextReads()
 {
     TempDepot depot;
@@ -225,7 +209,7 @@ void TestTemplateWorkbook::numberColumnsHoldNumbersWhereTheTextReads()
         const SheetCell cell = cells.value(QString::fromLatin1(name));
         QCOMPARE(cell.type, QString());
         QCOMPARE(cell.text, QString::fromLatin1(number));
-        QCOMPARE(numberFormatOf(output, cell.style), int(format));
+        QCOMPARE(NumberFormatOf(output, cell.style), int(format));
     }
     for (const char *name : {"A4", "B5", "C5", "A6", "B6"})
         QCOMPARE(cells.value(QString::fromLatin1(name)).type, QStringLiteral("inlineStr"));

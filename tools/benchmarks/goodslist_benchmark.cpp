@@ -188,14 +188,9 @@ void measureExport(const QString &destination, const QDate &first)
     DatabaseConnection conn;
     QList<QStringList> rows;
     QueryGoodsList(conn, destination, first, first.addMonths(3), &rows);
-    CListCtrlCn list;
-    for (int c = 0; c < GoodsListColumn::Count; ++c)
-        list.InsertColumn(c, QString::number(c));
-    for (int r = 0; r < std::min<int>(ExportRows, rows.size()); ++r) {
-        list.InsertItem(r, rows.at(r).first());
-        for (int c = 1; c < GoodsListColumn::Count; ++c)
-            list.SetItemText(r, c, rows.at(r).at(c));
-    }
+    ResultTable result(GoodsListForm::ListedColumns());
+    for (int r = 0; r < std::min<int>(ExportRows, rows.size()); ++r)
+        result.Append(r + 1, rows.at(r));
     QString workbook;
     SetSpreadsheetOpener([&workbook](const QString &path) {
         workbook = path;
@@ -203,10 +198,10 @@ void measureExport(const QString &destination, const QDate &first)
     });
     QWidget owner;
     const auto [cold, warm] = firstAndMedian([&] {
-        ExportListToTemplate(&owner, &list, GoodsListExport(destination, first, first.addMonths(3), QString()));
+        ExportListToTemplate(&owner, result, GoodsListExport(destination, first, first.addMonths(3), QString()));
         QFile::remove(workbook);
     });
-    out() << "export of " << list.GetItemCount() << " rows x " << GoodsListColumn::Count << " columns\n";
+    out() << "export of " << result.RowCount() << " rows x " << GoodsListColumn::Count << " columns\n";
     report(QStringLiteral("to a finished .xlsx, first run"), cold);
     report(QStringLiteral("to a finished .xlsx, median of later runs"), warm);
 }

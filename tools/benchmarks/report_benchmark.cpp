@@ -4,11 +4,11 @@
 // report-benchmark [PDF_FILE]
 
 #include "GoodsListReport.h"
-#include "ListCtrlCn.h"
 #include "PreParent.h"
 #include "PreView.h"
 #include "PreviewPaging.h"
 #include "PrintDialogSeam.h"
+#include "ResultTable.h"
 #include "ResidentMemory.h"
 #include "TovixApp.h"
 
@@ -28,28 +28,22 @@ constexpr int Rows = 3000;
 constexpr int PageDrawings = 50;
 
 // Rows as long as a busy depot's: names, goods, numbers, amounts, remarks.
-void fill(CListCtrlCn &list)
+ResultTable filled()
 {
-    const char *const headings[] = {"单位/姓名", "货物名称", "编号", "件数", "运费", "付款方式", "代收货款", "垫付货款", "备注"};
-    for (int column = 0; column < 9; ++column)
-        list.InsertColumn(column, QString::fromUtf8(headings[column]), Qt::AlignCenter, 100);
-    for (int row = 0; row < Rows; ++row) {
-        list.InsertItem(row, QStringLiteral("上海顺丰电器商行%1").arg(row % 97));
-        const QStringList cells{QStringLiteral("家用电器配件"), QStringLiteral("20240315%1").arg(100000 + row),
-                                QString::number(row % 40 + 1), QStringLiteral("%1.50").arg(row % 900),
-                                QStringLiteral("提付"), QStringLiteral("1200.00"), QStringLiteral("0.00"),
-                                QStringLiteral("易碎，轻放，到货后电话通知收货人")};
-        for (int column = 1; column < 9; ++column)
-            list.SetItemText(row, column, cells.at(column - 1));
-    }
+    ResultTable rows(ColumnTable(9));
+    for (int row = 0; row < Rows; ++row)
+        rows.Append(row + 1, {QStringLiteral("上海顺丰电器商行%1").arg(row % 97), QStringLiteral("家用电器配件"),
+                              QStringLiteral("20240315%1").arg(100000 + row), QString::number(row % 40 + 1),
+                              QStringLiteral("%1.50").arg(row % 900), QStringLiteral("提付"), QStringLiteral("1200.00"),
+                              QStringLiteral("0.00"), QStringLiteral("易碎，轻放，到货后电话通知收货人")});
+    return rows;
 }
 
-PreviewRecord reportOf(CListCtrlCn *list)
+PreviewRecord reportOf(const ResultTable &rows)
 {
     PreviewRecord record;
-    record.nRowCount = list->GetItemCount();
+    record.nRowCount = rows.RowCount();
     record.nPageCount = PageCount(record.nRowCount);
-    record.hWndList = list;
     return record;
 }
 
@@ -59,10 +53,10 @@ void report(QTextStream &out, const char *what, double value, const char *unit)
     out.flush();
 }
 
-double drawOnePageMs(CListCtrlCn *list)
+double drawOnePageMs(const ResultTable &rows)
 {
     CPreView view;
-    view.SetReport(DrawGoodsListReport, reportOf(list));
+    view.SetReport(GoodsListReport(nullptr, rows), reportOf(rows));
     view.SetPage(100, 50);
     view.RenderPage(); // fonts loaded once
     QList<double> times;
@@ -76,7 +70,7 @@ double drawOnePageMs(CListCtrlCn *list)
     return times.at(times.size() / 2);
 }
 
-double printSeconds(CListCtrlCn *list, const QString &pdf)
+double printSeconds(const ResultTable &rows, const QString &pdf)
 {
     SetDefaultPrinterHandler([pdf](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -86,7 +80,7 @@ double printSeconds(CListCtrlCn *list, const QString &pdf)
         return true;
     });
     CPreView view;
-    view.SetReport(DrawGoodsListReport, reportOf(list));
+    view.SetReport(GoodsListReport(nullptr, rows), reportOf(rows));
     QElapsedTimer timer;
     timer.start();
     view.PrintReport();
@@ -94,12 +88,12 @@ double printSeconds(CListCtrlCn *list, const QString &pdf)
 }
 
 // The preview shown maximised on the report, paged through to the end.
-double openPreviewMegabytes(CListCtrlCn *list)
+double openPreviewMegabytes(const ResultTable &rows)
 {
     const qint64 before = ResidentKilobytes();
     qint64 open = before;
     CPreParent preview;
-    preview.SetReport(DrawGoodsListReport, reportOf(list));
+    preview.SetReport(GoodsListReport(nullptr, rows), reportOf(rows));
     QTimer::singleShot(0, [&] {
         for (int page = 0; page < 5; ++page) {
             preview.OnNextPage();
@@ -124,13 +118,12 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString pdf = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("report.pdf"));
 
-    CListCtrlCn list;
-    fill(list);
+    const ResultTable rows = filled();
     out << Rows << " rows, " << PageCount(Rows) << " pages\n";
-    report(out, "one page into the page image at 96 dpi (median)", drawOnePageMs(&list), "ms");
-    report(out, "whole report printed to PDF at 600 dpi", printSeconds(&list, pdf), "s");
+    report(out, "one page into the page image at 96 dpi (median)", drawOnePageMs(rows), "ms");
+    report(out, "whole report printed to PDF at 600 dpi", printSeconds(rows, pdf), "s");
     report(out, "PDF file size", QFile(pdf).size() / 1024.0 / 1024.0, "MB");
-    report(out, "memory added by the open preview", openPreviewMegabytes(&list), "MB");
+    report(out, "memory added by the open preview", openPreviewMegabytes(rows), "MB");
     report(out, "memory of the whole process", ResidentKilobytes() / 1024.0, "MB");
     return 0;
 }

@@ -2,11 +2,10 @@
 
 #include "ExportFolder.h"
 #include "ExportNote.h"
-#include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "MessageTitles.h"
+#include "ResultWorkbook.h"
 #include "SpreadsheetOpener.h"
-#include "TemplateWorkbook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +16,6 @@
 #include <utility>
 
 namespace {
-
 
 int &progressDelay()
 {
@@ -30,30 +28,15 @@ QString applicationTitle()
     return QCoreApplication::applicationName();
 }
 
-QList<QStringList> listRows(const CListCtrlCn *list, int columns)
-{
-    QList<QStringList> rows;
-    rows.reserve(list->GetItemCount());
-    for (int row = 0; row < list->GetItemCount(); ++row) {
-        QStringList cells;
-        cells.reserve(columns);
-        for (int column = 0; column < columns; ++column)
-            cells << list->GetItemText(row, column);
-        rows << cells;
-    }
-    return rows;
-}
-
 void showFailure(QWidget *owner, const QString &text)
 {
     ShowMessage(owner, text, applicationTitle(), MessageIcon::Error);
 }
 
-WorkbookResult makeWorkbook(QWidget *owner, const QString &templatePath, const CListCtrlCn *list,
+WorkbookResult makeWorkbook(QWidget *owner, const QString &templatePath, const ResultTable &result,
                             const ListExport &what, const QString &workbookPath)
 {
-    const QList<QStringList> rows = listRows(list, what.columns);
-    QProgressDialog progress(QStringLiteral("正在导出到Excel..."), QStringLiteral("取消"), 0, int(rows.size()), owner);
+    QProgressDialog progress(QStringLiteral("正在导出到Excel..."), QStringLiteral("取消"), 0, result.RowCount(), owner);
     progress.setWindowTitle(applicationTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(progressDelay());
@@ -61,13 +44,12 @@ WorkbookResult makeWorkbook(QWidget *owner, const QString &templatePath, const C
         progress.setValue(rowsWritten);
         return !progress.wasCanceled();
     };
-    QString error;
-    const WorkbookResult result =
-        MakeWorkbookFromTemplate(templatePath, rows, what.firstSheetRow, workbookPath, &error, step, what.extras);
+    const ResultSheet sheet{templatePath, what.firstSheetRow, what.columns, what.headingCells};
+    const WorkbookOutcome outcome = WriteResultWorkbook(result, sheet, workbookPath, step);
     progress.reset();
-    if (result == WorkbookResult::Failed)
-        showFailure(owner, error);
-    return result;
+    if (outcome.result == WorkbookResult::Failed)
+        showFailure(owner, outcome.error);
+    return outcome.result;
 }
 
 // A new, empty file in the Export folder for the workbook; empty after
@@ -99,9 +81,9 @@ void handOver(QWidget *owner, const QString &workbookPath)
 
 } // namespace
 
-void ExportListToTemplate(QWidget *owner, const CListCtrlCn *list, const ListExport &what)
+void ExportListToTemplate(QWidget *owner, const ResultTable &result, const ListExport &what)
 {
-    if (list->GetItemCount() == 0) {
+    if (result.IsEmpty()) {
         ShowMessage(owner, QStringLiteral("没有数据可供导出..."), MessageTitle::Info(), MessageIcon::Warning);
         return;
     }
@@ -114,7 +96,7 @@ void ExportListToTemplate(QWidget *owner, const CListCtrlCn *list, const ListExp
     const QString workbookPath = reserveWorkbook(owner, what.workbookStem);
     if (workbookPath.isEmpty())
         return;
-    if (makeWorkbook(owner, templatePath, list, what, workbookPath) != WorkbookResult::Made) {
+    if (makeWorkbook(owner, templatePath, result, what, workbookPath) != WorkbookResult::Made) {
         QFile::remove(workbookPath);
         return;
     }
