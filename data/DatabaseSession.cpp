@@ -1,6 +1,8 @@
 #include "DatabaseSession.h"
 
+
 #include "AdoConn.h"
+#include "ResultTable.h"
 
 DatabaseSession::DatabaseSession(AdoConn &conn)
     : m_Conn(conn)
@@ -36,6 +38,27 @@ bool DatabaseSession::QueryRows(const QString &sql, const QStringList &columns, 
         for (const int index : std::as_const(indexes))
             row << records.GetCollect(index);
         rows->append(row);
+    }
+    records.Close();
+    return true;
+}
+
+bool DatabaseSession::QueryTable(const QString &sql, ResultTable *table, const QString &idField)
+{
+    table->RemoveAllRows();
+    CAdoRecordSet &records = m_Conn.m_RecordSet;
+    if (!m_Open || !records.Open(sql, 1, ADODB::adOpenForwardOnly, ADODB::adLockOptimistic))
+        return false;
+    QList<int> indexes;
+    for (const ResultColumn &column : table->Columns())
+        indexes << (column.field.isEmpty() ? -1 : records.ColumnIndex(column.field));
+    const int idIndex = idField.isEmpty() ? -1 : records.ColumnIndex(idField);
+    QStringList texts;
+    for (; !records.IsEOF(); records.MoveNext()) {
+        texts.clear();
+        for (const int index : std::as_const(indexes))
+            texts << records.GetCollect(index);
+        table->Append(idIndex < 0 ? 0 : records.GetCollect(idIndex).toLongLong(), texts);
     }
     records.Close();
     return true;

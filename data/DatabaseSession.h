@@ -8,6 +8,7 @@
 
 class AdoConn;
 class CAdoConnection;
+class ResultTable;
 
 // Whether statements run as one transaction (all land or none) or each on
 // its own.
@@ -48,6 +49,11 @@ public:
     // The named columns of every row, in the order the query gives them.
     bool QueryRows(const QString &sql, const QStringList &columns, QList<QStringList> *rows);
     bool QueryColumn(const QString &sql, const QString &column, QStringList *values);
+    // Appends a row to the table for every row the query gives: the text of
+    // each column's field (the empty text where a column has no field), and
+    // the id read from idField when one is named. The table comes with its
+    // columns set; its rows are dropped first.
+    bool QueryTable(const QString &sql, ResultTable *table, const QString &idField = QString());
     Presence FindRow(const QString &sql);
 
     // rowsAffected, when given, receives the number of rows changed.

@@ -3,9 +3,9 @@
 #include "DatePicker.h"
 #include "DialogBuilder.h"
 #include "GoodsListQuery.h"
-#include "ListCtrlCn.h"
 #include "LookupBox.h"
 #include "OrderRecord.h"
+#include "ResultList.h"
 #include "TabbedLabel.h"
 #include "WindowSetup.h"
 
@@ -20,17 +20,6 @@ constexpr int DialogWidth = 672;
 constexpr int DialogHeight = 380;
 constexpr int FontPoints = 8;
 constexpr int RowHeightPixels = 20;
-
-struct ListColumnSpec {
-    const char *heading;
-    int width;
-};
-
-// The columns in GoodsListColumn order, widths in pixels.
-constexpr ListColumnSpec Columns[] = {
-    {"单位/姓名", 100}, {"货物名称", 100}, {"编号", 120},     {"件数", 80},  {"运费", 80},
-    {"付款方式", 100},  {"代收货款", 100}, {"垫付货款", 100}, {"备注", 150},
-};
 
 QDateEdit *dayPicker(DialogBuilder &b, int id, int x)
 {
@@ -68,15 +57,13 @@ void GoodsListForm::buildQueryBar(DialogBuilder &b)
 
 void GoodsListForm::buildList(DialogBuilder &b)
 {
-    list = b.place(new CListCtrlCn, ResultList, 7, 28, 658, 334);
-    int index = 0;
-    for (const ListColumnSpec &column : Columns) {
-        const int width = index == GoodsListColumn::Number
-            ? std::max(column.width, list->NumberColumnWidth(OrderField::NumberDigits))
-            : column.width;
-        list->InsertColumn(index++, QString::fromUtf8(column.heading), Qt::AlignCenter, width);
-    }
-    list->SetExtendedStyle(CListCtrlCn::GridLines | CListCtrlCn::FullRowSelect);
+    list = b.place(new ::ResultList, ResultList, 7, 28, 658, 334);
+    ColumnTable columns = GoodsListColumns();
+    // Wide enough for any waybill number in the list's font.
+    int &numberWidth = columns[GoodsListColumn::Number].width;
+    numberWidth = std::max(numberWidth, list->NumberColumnWidth(OrderField::NumberDigits));
+    list->SetColumns(columns);
+    list->SetExtendedStyle(::ResultList::GridLines | ::ResultList::FullRowSelect);
     list->SetRowHeight(RowHeightPixels);
     totals = b.place(new CTabbedLabel, TotalsLine, 119, 365, 546, 8);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class CListCtrlCn;
+class ResultList;
 class DialogBuilder;
 class CTabbedLabel;
 class QComboBox;
@@ -28,7 +28,7 @@ struct GoodsListForm {
     QPushButton *queryButton = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *printButton = nullptr;
-    CListCtrlCn *list = nullptr;
+    ::ResultList *list = nullptr;
     CTabbedLabel *totals = nullptr;
 
     // Builds the controls on dialog and sets their tab order.

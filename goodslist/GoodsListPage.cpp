@@ -3,8 +3,8 @@
 #include "CellTextFit.h"
 #include "Gbk.h"
 #include "GoodsListLayout.h"
-#include "ListCtrlCn.h"
 #include "PreviewPaging.h"
+#include "ResultList.h"
 
 #include <QFont>
 #include <QPainter>
@@ -88,15 +88,16 @@ int drawRows(QPainter &painter, const PageFrame &frame, const QList<QStringList>
 
 } // namespace
 
-GoodsListPage ReadGoodsListPage(const CListCtrlCn *list, const QString &title, int page, int pageCount)
+GoodsListPage ReadGoodsListPage(const ResultList *list, const QString &title, int page, int pageCount)
 {
     GoodsListPage result{title, {}, page, pageCount};
     const int first = FirstRowOfPage(page);
-    const int rows = RowsOnPage(page, list->GetItemCount());
+    const ResultTable &listed = list->Result();
+    const int rows = RowsOnPage(page, listed.RowCount());
     for (int row = first; row < first + rows; ++row) {
         QStringList cells;
         for (int column = 0; column < ReportColumnCount; ++column)
-            cells << LeftGb18030Bytes(list->GetItemText(row, column), ReportCellBytes);
+            cells << LeftGb18030Bytes(listed.Text(row, column), ReportCellBytes);
         result.rows << cells;
     }
     return result;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class CListCtrlCn;
+class ResultList;
 class QPainter;
 
 // One page of the goods list report, as it is printed.
@@ -17,7 +17,7 @@ struct GoodsListPage {
 };
 
 // Page page of the report over the list's rows, as the list holds them now.
-GoodsListPage ReadGoodsListPage(const CListCtrlCn *list, const QString &title, int page, int pageCount);
+GoodsListPage ReadGoodsListPage(const ResultList *list, const QString &title, int page, int pageCount);
 
 // Draws the page in the device pixels of the painter's device: title, date
 // and plate line, the ruled table and the footer. No sheet frame.

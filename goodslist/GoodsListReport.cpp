@@ -3,12 +3,12 @@
 #include "Gbk.h"
 #include "GoodsListLayout.h"
 #include "GoodsListPage.h"
-#include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "MessageTitles.h"
 #include "PreParent.h"
 #include "PreviewPaging.h"
 #include "PrintableArea.h"
+#include "ResultList.h"
 #include "TovixApp.h"
 
 #include <QPainter>
@@ -70,10 +70,10 @@ void DrawGoodsListReport(QPaintDevice *surface, PreviewRecord record)
         drawScreenPage(surface, record, title);
 }
 
-void PrintGoodsList(QWidget *owner, CListCtrlCn *list)
+void PrintGoodsList(QWidget *owner, const ResultList *list)
 {
     PreviewRecord record;
-    record.nRowCount = list->GetItemCount();
+    record.nRowCount = list->RowCount();
     record.nPageCount = 0;
     record.nPage = 1;
     record.bPrint = 0;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ResultTable.h"
+
 class AdoConn;
 
 // The columns of the pickup list, in the order the list shows them.
@@ -29,8 +31,8 @@ enum : int {
 };
 } // namespace PickupColumn
 
-// The TX_Order column of each list column, in list order.
-const QStringList &PickupListColumns();
+// The pickup list's columns in PickupColumn order, as the window shows them.
+const ColumnTable &PickupListColumns();
 
 // Which waybills the pickup window lists: those of one destination saved
 // between two days and in one pickup state, optionally of one receiver
@@ -49,6 +51,6 @@ struct PickupFilter {
 // empty (a single blank counts).
 QString PickupQuerySql(const PickupFilter &filter);
 
-// The listed waybills in the order the database gives them, each row in
-// list column order.
-bool QueryPickupList(AdoConn &conn, const PickupFilter &filter, QList<QStringList> *rows);
+// The listed waybills in the order the database gives them, in
+// PickupListColumns, each with its ID.
+bool QueryPickupList(AdoConn &conn, const PickupFilter &filter, ResultTable *rows);

@@ -5,7 +5,7 @@
 #include <QList>
 #include <utility>
 
-class CListCtrlCn;
+class ResultList;
 class DialogBuilder;
 class QComboBox;
 class QDateEdit;
@@ -56,7 +56,7 @@ struct TakeGoodsForm {
     QComboBox *stateFilter = nullptr;
     QPushButton *queryButton = nullptr;
     QPushButton *unlockButton = nullptr;
-    CListCtrlCn *list = nullptr;
+    ::ResultList *list = nullptr;
     // 款项状态: the edit group
     QLineEdit *freight = nullptr;
     QLineEdit *freightReceived = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-class CListCtrlCn;
+class ResultList;
 class QPaintDevice;
 class QWidget;
 
@@ -14,7 +14,7 @@ struct PreviewRecord {
     qint32 nPage = 1;      // page to draw, counted from 1
     qint32 bPrint = 0;     // 0: draw nPage on the screen; 1: print every page
     QWidget *hWndOwner = nullptr;    // owner of the report's messages
-    CListCtrlCn *hWndList = nullptr; // the list whose rows the report prints
+    const ResultList *hWndList = nullptr; // the list whose rows the report prints
 };
 
 // A report's page drawing. With bPrint 0 it draws page nPage onto surface,

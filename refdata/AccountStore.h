@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ResultTable.h"
+
 class AdoConn;
 enum class Insertion;
 enum class RowChange;
@@ -19,8 +21,11 @@ struct AccountEntry {
 // to log in with, so nothing was deleted.
 enum class AccountRemoval { Deleted, NoSuchAccount, LastAccount, Failed };
 
-// Every account in the database's order, each as its ID, YHZH, YHMM and YHMC.
-bool LoadAccounts(AdoConn &conn, QList<QStringList> *rows);
+// The account list's columns: ID, YHZH, YHMM (out of sight) and YHMC.
+const ColumnTable &AccountColumns();
+
+// Every account in the database's order, in AccountColumns, each with its ID.
+bool LoadAccounts(AdoConn &conn, ResultTable *rows);
 
 // Adds the account unless one of that name is stored already (Duplicate).
 Insertion AddAccount(AdoConn &conn, const AccountEntry &entry);

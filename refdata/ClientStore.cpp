@@ -4,17 +4,27 @@
 #include "SqlLike.h"
 #include "SqlText.h"
 
-bool SearchClients(AdoConn &conn, ClientSearch search, const QString &text, QList<QStringList> *rows)
+const ColumnTable &ClientColumns()
 {
+    static const ColumnTable columns{
+        {QStringLiteral("ID"), QStringLiteral("编号"), 50, Qt::AlignHCenter, ColumnKind::Count},
+        {QStringLiteral("KHXM"), QStringLiteral("单位/名称"), 100, Qt::AlignLeft, ColumnKind::Text},
+        {QStringLiteral("KHDH"), QStringLiteral("联系电话"), 100, Qt::AlignLeft, ColumnKind::Text},
+        {QStringLiteral("KHDZ"), QStringLiteral("联系地址"), 180, Qt::AlignLeft, ColumnKind::Text},
+    };
+    return columns;
+}
+
+bool SearchClients(AdoConn &conn, ClientSearch search, const QString &text, ResultTable *rows)
+{
+    *rows = ResultTable(ClientColumns());
     DatabaseSession session(conn);
     if (!session.IsOpen())
         return false;
     const QString column = search == ClientSearch::ByName ? QStringLiteral("KHXM") : QStringLiteral("KHDH");
     const QString sql =
-        QStringLiteral("SELECT * FROM TX_Client where ") + ContainsCondition(session.Dialect(), column, text);
-    return session.QueryRows(sql, {QStringLiteral("ID"), QStringLiteral("KHXM"), QStringLiteral("KHDH"),
-                                   QStringLiteral("KHDZ")},
-                             rows);
+        QStringLiteral("SELECT %1 FROM TX_Client where ").arg(SelectList(ClientColumns())) + ContainsCondition(session.Dialect(), column, text);
+    return session.QueryTable(sql, rows, QStringLiteral("ID"));
 }
 
 Insertion AddClient(AdoConn &conn, const ClientEntry &client)

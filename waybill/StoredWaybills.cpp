@@ -15,13 +15,32 @@ WaybillChange changeOf(AdoConn &conn, const QString &sql)
 
 } // namespace
 
-bool FindStoredWaybills(AdoConn &conn, const WaybillFilter &filter, QList<QStringList> *rows)
+const ColumnTable &StoredWaybillColumns()
 {
-    const QString sql = SqlFormat("SELECT ID,SHR,GGMC,BH,JS,YF,FKFS,DS,DF,BZ FROM TX_Order "
-                                  "WHERE FW='%s' and WDATE between '%s' and '%s'",
-                                  {filter.destination, DayStart(filter.first), DayEnd(filter.last)});
-    const QStringList cells = QStringLiteral("SHR GGMC BH JS YF FKFS DS DF BZ ID").split(QLatin1Char(' '));
-    return QueryRows(conn, sql, cells, rows);
+    constexpr Qt::Alignment centre = Qt::AlignHCenter;
+    static const ColumnTable columns{
+        {QStringLiteral("SHR"), QStringLiteral("单位/姓名"), 100, centre, ColumnKind::Text},
+        {QStringLiteral("GGMC"), QStringLiteral("货物名称"), 100, centre, ColumnKind::Text},
+        {QStringLiteral("BH"), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
+        {QStringLiteral("JS"), QStringLiteral("件数"), 70, centre, ColumnKind::Count},
+        {QStringLiteral("YF"), QStringLiteral("运费"), 70, centre, ColumnKind::Amount},
+        {QStringLiteral("FKFS"), QStringLiteral("付款方式"), 90, centre, ColumnKind::Text},
+        {QStringLiteral("DS"), QStringLiteral("代收货款"), 90, centre, ColumnKind::Amount},
+        {QStringLiteral("DF"), QStringLiteral("垫付货款"), 90, centre, ColumnKind::Amount},
+        {QStringLiteral("BZ"), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
+        {QStringLiteral("ID"), QStringLiteral("ID"), 80, centre, ColumnKind::Count},
+    };
+    return columns;
+}
+
+bool FindStoredWaybills(AdoConn &conn, const WaybillFilter &filter, ResultTable *rows)
+{
+    static const QByteArray form = QByteArray("SELECT ") + SelectList(StoredWaybillColumns()).toLatin1()
+        + QByteArray(" FROM TX_Order WHERE FW='%s' and WDATE between '%s' and '%s'");
+    const QString sql =
+        SqlFormat(form.constData(), {filter.destination, DayStart(filter.first), DayEnd(filter.last)});
+    *rows = ResultTable(StoredWaybillColumns());
+    return DatabaseSession(conn).QueryTable(sql, rows, QStringLiteral("ID"));
 }
 
 WaybillChange CorrectWaybill(AdoConn &conn, int id, const OrderRecord &record)

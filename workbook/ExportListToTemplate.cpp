@@ -2,9 +2,9 @@
 
 #include "ExportFolder.h"
 #include "ExportNote.h"
-#include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "MessageTitles.h"
+#include "ResultList.h"
 #include "SpreadsheetOpener.h"
 #include "TemplateWorkbook.h"
 
@@ -30,15 +30,15 @@ QString applicationTitle()
     return QCoreApplication::applicationName();
 }
 
-QList<QStringList> listRows(const CListCtrlCn *list, int columns)
+QList<QStringList> listRows(const ResultTable &listed, int columns)
 {
     QList<QStringList> rows;
-    rows.reserve(list->GetItemCount());
-    for (int row = 0; row < list->GetItemCount(); ++row) {
+    rows.reserve(listed.RowCount());
+    for (int row = 0; row < listed.RowCount(); ++row) {
         QStringList cells;
         cells.reserve(columns);
         for (int column = 0; column < columns; ++column)
-            cells << list->GetItemText(row, column);
+            cells << listed.Text(row, column);
         rows << cells;
     }
     return rows;
@@ -49,10 +49,10 @@ void showFailure(QWidget *owner, const QString &text)
     ShowMessage(owner, text, applicationTitle(), MessageIcon::Error);
 }
 
-WorkbookResult makeWorkbook(QWidget *owner, const QString &templatePath, const CListCtrlCn *list,
+WorkbookResult makeWorkbook(QWidget *owner, const QString &templatePath, const ResultList *list,
                             const ListExport &what, const QString &workbookPath)
 {
-    const QList<QStringList> rows = listRows(list, what.columns);
+    const QList<QStringList> rows = listRows(list->Result(), what.columns);
     QProgressDialog progress(QStringLiteral("正在导出到Excel..."), QStringLiteral("取消"), 0, int(rows.size()), owner);
     progress.setWindowTitle(applicationTitle());
     progress.setWindowModality(Qt::WindowModal);
@@ -99,9 +99,9 @@ void handOver(QWidget *owner, const QString &workbookPath)
 
 } // namespace
 
-void ExportListToTemplate(QWidget *owner, const CListCtrlCn *list, const ListExport &what)
+void ExportListToTemplate(QWidget *owner, const ResultList *list, const ListExport &what)
 {
-    if (list->GetItemCount() == 0) {
+    if (list->RowCount() == 0) {
         ShowMessage(owner, QStringLiteral("没有数据可供导出..."), MessageTitle::Info(), MessageIcon::Warning);
         return;
     }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class CListCtrlCn;
+class ResultList;
 class QWidget;
 
 // The workbook templates of the depot, relative to its folder.
@@ -34,7 +34,7 @@ struct ListExport {
 // messages, the progress shown while a long list is written and the note
 // that says where the workbook is kept; when no spreadsheet program can be
 // started, a message says so and where the workbook is.
-void ExportListToTemplate(QWidget *owner, const CListCtrlCn *list, const ListExport &what);
+void ExportListToTemplate(QWidget *owner, const ResultList *list, const ListExport &what);
 
 // How long an export runs before its progress dialog shows (400 ms), so that
 // a quick export does not flash one; returns the previous delay.

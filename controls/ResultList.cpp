@@ -1,9 +1,9 @@
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 
 #include "DialogFont.h"
 #include "HeaderCtrlCn.h"
-#include "ListCtrlModel.h"
 #include "ListRowDelegate.h"
+#include "ResultListModel.h"
 #include "WindowSetup.h"
 
 #include <QFontMetrics>
@@ -35,9 +35,9 @@ QString widestNumber(const QFontMetrics &metrics, int count)
 
 } // namespace
 
-CListCtrlCn::CListCtrlCn(QWidget *parent)
+ResultList::ResultList(QWidget *parent)
     : QTableView(parent)
-    , m_Model(new ListCtrlModel(this))
+    , m_Model(new ResultListModel(this))
     , m_Header(new CHeaderCtrlCn(this))
     , m_Font(rowFont())
 {
@@ -59,31 +59,90 @@ CListCtrlCn::CListCtrlCn(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    connect(m_Header, &QHeaderView::sectionClicked, this, &CListCtrlCn::OnColumnClick);
+    connect(m_Header, &QHeaderView::sectionClicked, this, &ResultList::OnColumnClick);
 }
 
-int CListCtrlCn::InsertColumn(int column, const QString &heading, Qt::Alignment alignment, int width)
+void ResultList::SetColumns(const ColumnTable &columns)
 {
-    const int inserted = m_Model->insertColumn(column, heading, alignment & Qt::AlignHorizontal_Mask);
-    if (inserted >= 0 && width >= 0)
-        m_Header->resizeSection(inserted, width);
-    return inserted;
+    m_Model->SetColumns(columns);
+    for (int column = 0; column < columns.size(); ++column) {
+        const int width = columns.at(column).width;
+        setColumnHidden(column, width == 0);
+        if (width > 0)
+            m_Header->resizeSection(column, width);
+    }
 }
 
-void CListCtrlCn::SetExtendedStyle(int styles)
+void ResultList::SetResult(ResultTable result)
+{
+    m_Model->SetResult(std::move(result));
+}
+
+const ResultTable &ResultList::Result() const
+{
+    return m_Model->Result();
+}
+
+int ResultList::SelectedRow() const
+{
+    return FirstSelectedRow(this);
+}
+
+qint64 ResultList::SelectedId() const
+{
+    const int row = SelectedRow();
+    return row < 0 ? 0 : Result().Id(row);
+}
+
+bool ResultList::SelectId(qint64 id)
+{
+    const int row = Result().RowOfId(id);
+    if (row < 0)
+        return false;
+    selectRow(row);
+    scrollTo(m_Model->index(row, 0));
+    return true;
+}
+
+int ResultList::InsertRow(int row, qint64 id, const QStringList &texts)
+{
+    return m_Model->InsertRow(row, id, texts);
+}
+
+int ResultList::AppendRow(qint64 id, const QStringList &texts)
+{
+    return m_Model->InsertRow(RowCount(), id, texts);
+}
+
+bool ResultList::SetText(int row, int column, const QString &text)
+{
+    return m_Model->SetText(row, column, text);
+}
+
+bool ResultList::RemoveRow(int row)
+{
+    return m_Model->RemoveRow(row);
+}
+
+void ResultList::RemoveAllRows()
+{
+    m_Model->RemoveAllRows();
+}
+
+void ResultList::SetExtendedStyle(int styles)
 {
     setShowGrid(styles & GridLines);
     m_FullRowSelect = styles & FullRowSelect;
 }
 
-void CListCtrlCn::SetRowHeight(int pixels)
+void ResultList::SetRowHeight(int pixels)
 {
     const int height = std::max(pixels, QFontMetrics(m_Font).height() + 2);
     verticalHeader()->setMinimumSectionSize(height);
     verticalHeader()->setDefaultSectionSize(height);
 }
 
-int CListCtrlCn::NumberColumnWidth(int digits) const
+int ResultList::NumberColumnWidth(int digits) const
 {
     // The grid line takes the last pixel of a column.
     constexpr int gridLine = 1;
@@ -91,64 +150,40 @@ int CListCtrlCn::NumberColumnWidth(int digits) const
     return ListRowDelegate::WidthToShow(metrics, widestNumber(metrics, digits)) + gridLine;
 }
 
-int CListCtrlCn::InsertItem(int row, const QString &text)
+void ResultList::SetSortable(bool sortable)
 {
-    return m_Model->insertRow(row, text, m_NewRowColors);
+    m_Sortable = sortable;
+    m_Header->setSectionsClickable(sortable);
 }
 
-bool CListCtrlCn::DeleteItem(int row)
+void ResultList::SetBkColor(QRgb color)
 {
-    return m_Model->removeRow(row);
+    RowColors colors = m_Model->NewRowColors();
+    colors.background = color;
+    m_Model->SetNewRowColors(colors);
 }
 
-bool CListCtrlCn::DeleteAllItems()
+void ResultList::SetTextColor(QRgb color)
 {
-    m_Model->removeAllRows();
-    return true;
+    RowColors colors = m_Model->NewRowColors();
+    colors.text = color;
+    m_Model->SetNewRowColors(colors);
 }
 
-int CListCtrlCn::GetItemCount() const
+RowColors ResultList::ColorsOf(int row) const
 {
-    return m_Model->rowCount();
+    return m_Model->ColorsOf(row);
 }
 
-int CListCtrlCn::GetFirstSelectedItem() const
+bool ResultList::SetRowColors(int row, RowColors colors)
 {
-    return FirstSelectedRow(this);
+    return m_Model->SetRowColors(row, colors);
 }
 
-QString CListCtrlCn::GetItemText(int row, int column) const
+void ResultList::OnColumnClick(int column)
 {
-    return m_Model->cellText(row, column);
-}
-
-bool CListCtrlCn::SetItemText(int row, int column, const QString &text)
-{
-    return m_Model->setCellText(row, column, text);
-}
-
-void CListCtrlCn::SetBkColor(QRgb color)
-{
-    m_NewRowColors.background = color;
-}
-
-void CListCtrlCn::SetTextColor(QRgb color)
-{
-    m_NewRowColors.text = color;
-}
-
-RowColors CListCtrlCn::GetItemColors(int row) const
-{
-    return m_Model->rowColors(row);
-}
-
-bool CListCtrlCn::SetItemColors(int row, RowColors colors)
-{
-    return m_Model->setRowColors(row, colors);
-}
-
-void CListCtrlCn::OnColumnClick(int column)
-{
+    if (!m_Sortable)
+        return;
     if (column != m_SortColumn) {
         m_SortColumn = column;
         m_SortAscending = true;
@@ -156,10 +191,10 @@ void CListCtrlCn::OnColumnClick(int column)
         m_SortAscending = !m_SortAscending;
     }
     m_Header->SetSortArrow(m_SortColumn, m_SortAscending);
-    m_Model->sortByColumn(m_SortColumn, m_SortAscending);
+    m_Model->SortByColumn(m_SortColumn, m_SortAscending);
 }
 
-int CListCtrlCn::rowAtEvent(const QMouseEvent *event) const
+int ResultList::rowAtEvent(const QMouseEvent *event) const
 {
     const QModelIndex hit = indexAt(event->position().toPoint());
     if (!hit.isValid() || (!m_FullRowSelect && hit.column() != 0))
@@ -167,7 +202,7 @@ int CListCtrlCn::rowAtEvent(const QMouseEvent *event) const
     return hit.row();
 }
 
-void CListCtrlCn::mousePressEvent(QMouseEvent *event)
+void ResultList::mousePressEvent(QMouseEvent *event)
 {
     // Without full-row selection only the first column's cells take a row.
     if (indexAt(event->position().toPoint()).isValid() && rowAtEvent(event) < 0) {
@@ -177,7 +212,7 @@ void CListCtrlCn::mousePressEvent(QMouseEvent *event)
     QTableView::mousePressEvent(event);
 }
 
-void CListCtrlCn::mouseReleaseEvent(QMouseEvent *event)
+void ResultList::mouseReleaseEvent(QMouseEvent *event)
 {
     QTableView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
@@ -186,14 +221,14 @@ void CListCtrlCn::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT ItemRightClicked(rowAtEvent(event), event->globalPosition().toPoint());
 }
 
-void CListCtrlCn::mouseDoubleClickEvent(QMouseEvent *event)
+void ResultList::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         Q_EMIT ItemDoubleClicked(rowAtEvent(event));
 }
 
-void CListCtrlCn::keyReleaseEvent(QKeyEvent *event)
+void ResultList::keyReleaseEvent(QKeyEvent *event)
 {
     QTableView::keyReleaseEvent(event);
     static const QList<int> movingKeys{Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
