@@ -36,7 +36,7 @@ QString ResultTable::Text(int row, int column) const
 {
     if (!hasRow(row) || column < 0 || column >= ColumnCount())
         return {};
-    const Row &stored = m_Rows[size_t(row)];
+    const Row &stored = m_Rows[row];
     const quint32 start = column == 0 ? 0 : stored.ends[column - 1];
     return stored.texts.mid(start, stored.ends[column] - start);
 }
@@ -51,13 +51,13 @@ QStringList ResultTable::RowTexts(int row) const
 
 qint64 ResultTable::Id(int row) const
 {
-    return hasRow(row) ? m_Rows[size_t(row)].id : 0;
+    return hasRow(row) ? m_Rows[row].id : 0;
 }
 
 int ResultTable::RowOfId(qint64 id) const
 {
     for (int row = 0; row < RowCount(); ++row) {
-        if (m_Rows[size_t(row)].id == id)
+        if (m_Rows[row].id == id)
             return row;
     }
     return -1;
@@ -81,13 +81,13 @@ ResultTable::Row ResultTable::makeRow(qint64 id, const QStringList &texts) const
 
 void ResultTable::Append(qint64 id, const QStringList &texts)
 {
-    m_Rows.push_back(makeRow(id, texts));
+    m_Rows.append(makeRow(id, texts));
 }
 
 void ResultTable::Insert(int row, qint64 id, const QStringList &texts)
 {
     const int at = qBound(0, row, RowCount());
-    m_Rows.insert(m_Rows.begin() + at, makeRow(id, texts));
+    m_Rows.insert(at, makeRow(id, texts));
 }
 
 void ResultTable::SetText(int row, int column, const QString &text)
@@ -96,13 +96,13 @@ void ResultTable::SetText(int row, int column, const QString &text)
         return;
     QStringList texts = RowTexts(row);
     texts[column] = text;
-    m_Rows[size_t(row)] = makeRow(m_Rows[size_t(row)].id, texts);
+    m_Rows[row] = makeRow(m_Rows[row].id, texts);
 }
 
 void ResultTable::Remove(int row)
 {
     if (hasRow(row))
-        m_Rows.erase(m_Rows.begin() + row);
+        m_Rows.remove(row);
 }
 
 void ResultTable::RemoveAllRows()
@@ -112,14 +112,14 @@ void ResultTable::RemoveAllRows()
 
 void ResultTable::Reserve(int rows)
 {
-    m_Rows.reserve(size_t(rows));
+    m_Rows.reserve(rows);
 }
 
 void ResultTable::Reorder(const std::vector<int> &order)
 {
-    std::vector<Row> reordered;
-    reordered.reserve(order.size());
+    QList<Row> reordered;
+    reordered.reserve(qsizetype(order.size()));
     for (const int old : order)
-        reordered.push_back(std::move(m_Rows[size_t(old)]));
+        reordered.append(std::move(m_Rows[old]));
     m_Rows = std::move(reordered);
 }

@@ -44,7 +44,7 @@ public:
     const ColumnTable &Columns() const { return m_Columns; }
     int ColumnCount() const { return int(m_Columns.size()); }
     int RowCount() const { return int(m_Rows.size()); }
-    bool IsEmpty() const { return m_Rows.empty(); }
+    bool IsEmpty() const { return m_Rows.isEmpty(); }
 
     // The empty text outside the table.
     QString Text(int row, int column) const;
@@ -76,5 +76,6 @@ private:
     bool hasRow(int row) const { return row >= 0 && row < RowCount(); }
 
     ColumnTable m_Columns;
-    std::vector<Row> m_Rows;
+    // A QList, so that rows put in at the top cost no more than appended ones.
+    QList<Row> m_Rows;
 };

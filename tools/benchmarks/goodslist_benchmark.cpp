@@ -11,9 +11,9 @@
 #include "GoodsList.h"
 #include "GoodsListForm.h"
 #include "GoodsListQuery.h"
-#include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "ResidentMemory.h"
+#include "ResultList.h"
 #include "SpreadsheetOpener.h"
 
 #include <QApplication>
@@ -122,7 +122,7 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
     window.findChild<QDateEdit *>(QString::number(LastDayEdit))->setDate(last);
     window.findChild<QComboBox *>(QString::number(DestinationBox))->setEditText(destination);
     auto *query = window.findChild<QPushButton *>(QString::number(QueryButton));
-    const auto *list = window.findChild<CListCtrlCn *>(QString::number(ResultList));
+    const auto *list = window.findChild<::ResultList *>(QString::number(ResultList));
 
     const qint64 emptyWindow = ResidentKilobytes();
     const auto [cold, warm] = firstAndMedian([&] {
@@ -131,14 +131,14 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
     });
     const qint64 filledWindow = ResidentKilobytes();
     out() << "goods list of " << destination << ", " << first.toString(Qt::ISODate) << " to "
-          << last.toString(Qt::ISODate) << ": " << list->GetItemCount() << " rows\n";
+          << last.toString(Qt::ISODate) << ": " << list->RowCount() << " rows\n";
     report(QStringLiteral("button press to list and totals, first run"), cold);
     report(QStringLiteral("button press to list and totals, median of later runs"), warm);
     report(QStringLiteral("memory of the listed rows above the empty window"), (filledWindow - emptyWindow) / 1024.0,
            "MB");
 
     AdoConn conn;
-    QList<QStringList> rows;
+    ResultTable rows;
     const auto [queryCold, queryWarm] =
         firstAndMedian([&] { QueryGoodsList(conn, destination, first, last, &rows); });
     report(QStringLiteral("the query alone (connect, select, read, close), median"), queryWarm);
@@ -153,16 +153,13 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
 void measureExport(const QString &destination, const QDate &first)
 {
     AdoConn conn;
-    QList<QStringList> rows;
+    ResultTable rows;
     QueryGoodsList(conn, destination, first, first.addMonths(3), &rows);
-    CListCtrlCn list;
-    for (int c = 0; c < GoodsListColumn::Count; ++c)
-        list.InsertColumn(c, QString::number(c));
-    for (int r = 0; r < std::min<int>(ExportRows, rows.size()); ++r) {
-        list.InsertItem(r, rows.at(r).first());
-        for (int c = 1; c < GoodsListColumn::Count; ++c)
-            list.SetItemText(r, c, rows.at(r).at(c));
-    }
+    while (rows.RowCount() > ExportRows)
+        rows.Remove(rows.RowCount() - 1);
+    ::ResultList list;
+    list.SetColumns(GoodsListColumns());
+    list.SetResult(std::move(rows));
     QString workbook;
     SetSpreadsheetOpener([&workbook](const QString &path) {
         workbook = path;
@@ -173,7 +170,7 @@ void measureExport(const QString &destination, const QDate &first)
         ExportListToTemplate(&owner, &list, GoodsListExport(destination, first, first.addMonths(3), QString()));
         QFile::remove(workbook);
     });
-    out() << "export of " << list.GetItemCount() << " rows x " << GoodsListColumn::Count << " columns\n";
+    out() << "export of " << list.RowCount() << " rows x " << GoodsListColumn::Count << " columns\n";
     report(QStringLiteral("to a finished .xlsx, first run"), cold);
     report(QStringLiteral("to a finished .xlsx, median of later runs"), warm);
 }

@@ -4,11 +4,12 @@
 // report-benchmark [PDF_FILE]
 
 #include "GoodsListReport.h"
-#include "ListCtrlCn.h"
+#include "GoodsListQuery.h"
 #include "PreParent.h"
 #include "PreView.h"
 #include "PreviewPaging.h"
 #include "PrintDialogSeam.h"
+#include "ResultList.h"
 #include "ResidentMemory.h"
 #include "TovixApp.h"
 
@@ -28,26 +29,23 @@ constexpr int Rows = 3000;
 constexpr int PageDrawings = 50;
 
 // Rows as long as a busy depot's: names, goods, numbers, amounts, remarks.
-void fill(CListCtrlCn &list)
+void fill(ResultList &list)
 {
-    const char *const headings[] = {"单位/姓名", "货物名称", "编号", "件数", "运费", "付款方式", "代收货款", "垫付货款", "备注"};
-    for (int column = 0; column < 9; ++column)
-        list.InsertColumn(column, QString::fromUtf8(headings[column]), Qt::AlignCenter, 100);
+    ResultTable rows(GoodsListColumns());
     for (int row = 0; row < Rows; ++row) {
-        list.InsertItem(row, QStringLiteral("上海顺丰电器商行%1").arg(row % 97));
-        const QStringList cells{QStringLiteral("家用电器配件"), QStringLiteral("20240315%1").arg(100000 + row),
-                                QString::number(row % 40 + 1), QStringLiteral("%1.50").arg(row % 900),
-                                QStringLiteral("提付"), QStringLiteral("1200.00"), QStringLiteral("0.00"),
-                                QStringLiteral("易碎，轻放，到货后电话通知收货人")};
-        for (int column = 1; column < 9; ++column)
-            list.SetItemText(row, column, cells.at(column - 1));
+        rows.Append(0, {QStringLiteral("上海顺丰电器商行%1").arg(row % 97), QStringLiteral("家用电器配件"),
+                        QStringLiteral("20240315%1").arg(100000 + row), QString::number(row % 40 + 1),
+                        QStringLiteral("%1.50").arg(row % 900), QStringLiteral("提付"), QStringLiteral("1200.00"),
+                        QStringLiteral("0.00"), QStringLiteral("易碎，轻放，到货后电话通知收货人")});
     }
+    list.SetColumns(GoodsListColumns());
+    list.SetResult(std::move(rows));
 }
 
-PreviewRecord reportOf(CListCtrlCn *list)
+PreviewRecord reportOf(const ResultList *list)
 {
     PreviewRecord record;
-    record.nRowCount = list->GetItemCount();
+    record.nRowCount = list->RowCount();
     record.nPageCount = PageCount(record.nRowCount);
     record.hWndList = list;
     return record;
@@ -59,7 +57,7 @@ void report(QTextStream &out, const char *what, double value, const char *unit)
     out.flush();
 }
 
-double drawOnePageMs(CListCtrlCn *list)
+double drawOnePageMs(ResultList *list)
 {
     CPreView view;
     view.SetReport(DrawGoodsListReport, reportOf(list));
@@ -76,7 +74,7 @@ double drawOnePageMs(CListCtrlCn *list)
     return times.at(times.size() / 2);
 }
 
-double printSeconds(CListCtrlCn *list, const QString &pdf)
+double printSeconds(ResultList *list, const QString &pdf)
 {
     SetDefaultPrinterHandler([pdf](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -94,7 +92,7 @@ double printSeconds(CListCtrlCn *list, const QString &pdf)
 }
 
 // The preview shown maximised on the report, paged through to the end.
-double openPreviewMegabytes(CListCtrlCn *list)
+double openPreviewMegabytes(ResultList *list)
 {
     const qint64 before = ResidentKilobytes();
     qint64 open = before;
@@ -124,7 +122,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString pdf = argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("report.pdf"));
 
-    CListCtrlCn list;
+    ResultList list;
     fill(list);
     out << Rows << " rows, " << PageCount(Rows) << " pages\n";
     report(out, "one page into the page image at 96 dpi (median)", drawOnePageMs(&list), "ms");
