@@ -1,7 +1,7 @@
 #include "GoodsListLayout.h"
 #include "GoodsListPage.h"
 #include "GoodsListReport.h"
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
 #include "PdfCapture.h"
@@ -30,23 +30,25 @@ const QString LongCell = QString(40, QChar(0x8D27)); // 货 × 40
 
 // The goods list's nine columns; each row's receiver is 客户<row>, from 1,
 // its number NO<row>.
-void fill(CListCtrlCn &list, int rows)
+void fill(class ResultList &list, int rows)
 {
     const QStringList headings{"单位/姓名", "货物名称", "编号", "件数", "运费", "付款方式", "代收货款", "垫付货款", "备注"};
-    for (int column = 0; column < headings.size(); ++column)
-        list.InsertColumn(column, headings.at(column), Qt::AlignHCenter, 100);
+    ColumnTable columns;
+    for (const QString &heading : headings)
+        columns << ResultColumn{QString(), heading, 100, Qt::AlignHCenter, ColumnKind::Text};
+    ResultTable result(columns);
     for (int row = 0; row < rows; ++row) {
-        list.InsertItem(row, QStringLiteral("客户%1").arg(row + 1));
-        const QStringList cells{"电器", QStringLiteral("NO%1").arg(row + 1), "3", "12.00", "现付", "0.00", "5.00", "易碎"};
-        for (int column = 1; column < 9; ++column)
-            list.SetItemText(row, column, cells.at(column - 1));
+        result.Append(row + 1, {QStringLiteral("客户%1").arg(row + 1), "电器", QStringLiteral("NO%1").arg(row + 1), "3",
+                                "12.00", "现付", "0.00", "5.00", "易碎"});
     }
+    list.SetColumns(columns);
+    list.SetResult(std::move(result));
 }
 
-PreviewRecord printRecord(QWidget *owner, CListCtrlCn *list, int pageCount)
+PreviewRecord printRecord(QWidget *owner, class ResultList *list, int pageCount)
 {
     PreviewRecord record;
-    record.nRowCount = list->GetItemCount();
+    record.nRowCount = list->RowCount();
     record.nPageCount = pageCount;
     record.bPrint = 1;
     record.hWndOwner = owner;
@@ -71,11 +73,11 @@ struct PrintedReport {
 
 // The whole report printed from the page view on a default printer that
 // writes a PDF file.
-PrintedReport printFromPageView(QWidget *owner, CListCtrlCn *list)
+PrintedReport printFromPageView(QWidget *owner, class ResultList *list)
 {
     PdfPrintCapture capture(Dpi);
     CPreView view;
-    view.SetReport(DrawGoodsListReport, printRecord(owner, list, PageCount(list->GetItemCount())));
+    view.SetReport(DrawGoodsListReport, printRecord(owner, list, PageCount(list->RowCount())));
     view.PrintReport();
     PrintedReport printed;
     printed.words = readWords(capture.pdfPath(), &printed.pages);
@@ -171,14 +173,14 @@ private Q_SLOTS:
 
 private:
     QWidget m_Owner;
-    CListCtrlCn *m_List = nullptr;
+    class ResultList *m_List = nullptr;
 };
 
 void TestGoodsListReport::init()
 {
     TheApp().m_CorpName = QStringLiteral("顺达货运");
     delete m_List;
-    m_List = new CListCtrlCn(&m_Owner);
+    m_List = new class ResultList(&m_Owner);
 }
 
 void TestGoodsListReport::printingFromPageTwoPrintsEveryRowOnce()
@@ -394,11 +396,11 @@ void TestGoodsListReport::emptyCompanyNameLeavesTheTitleAlone()
 void TestGoodsListReport::cellsAreCutToThirtyOneBytes()
 {
     fill(*m_List, 31);
-    m_List->SetItemText(30, 8, LongCell);
-    m_List->SetItemText(30, 0, QStringLiteral("李") + LongCell);
+    m_List->SetText(30, 8, LongCell);
+    m_List->SetText(30, 0, QStringLiteral("李") + LongCell);
     // U+20000, four bytes where GBK has no byte for it: 26 + 4 + 4 bytes.
     const QString rareHan = QString::fromUtf8("\xF0\xA0\x80\x80");
-    m_List->SetItemText(30, 7, LongCell.left(13) + rareHan + rareHan);
+    m_List->SetText(30, 7, LongCell.left(13) + rareHan + rareHan);
     const GoodsListPage page = ReadGoodsListPage(m_List, QString(), 2, 2);
     QCOMPARE(page.rows.size(), 1);
     QCOMPARE(page.rows.first().at(8), LongCell.left(15));
@@ -424,7 +426,7 @@ void TestGoodsListReport::longCellsPrintWhole()
     QFETCH(int, column);
     QFETCH(QString, text);
     fill(*m_List, 1);
-    m_List->SetItemText(0, column, text);
+    m_List->SetText(0, column, text);
     const PrintedReport printed = printFromPageView(&m_Owner, m_List);
     const QRectF box = wordNamed(printed.words, text).box;
     const QList<int> edges = ColumnEdges(Dpi);
@@ -438,7 +440,7 @@ void TestGoodsListReport::cellsTooLongForTheSmallestSizeLoseTheirEnd()
 {
     const QString name = QStringLiteral("上海浦东新区顺丰电器商行分公司");
     fill(*m_List, 1);
-    m_List->SetItemText(0, 0, name);
+    m_List->SetText(0, 0, name);
     const PrintedReport printed = printFromPageView(&m_Owner, m_List);
     const auto start = std::find_if(printed.words.begin(), printed.words.end(),
                                     [](const PdfWord &word) { return word.text.startsWith(QStringLiteral("上海")); });

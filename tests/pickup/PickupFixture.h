@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-class CListCtrlCn;
+class ResultList;
 class QWidget;
 
 // The day the pickup tests' waybills are saved on, unless they say otherwise.
@@ -17,7 +17,7 @@ inline const QDate SaveDay(2024, 3, 5);
 QString WaybillInsert(const QString &number, const QHash<QString, QString> &columns = {});
 
 // The window's result list.
-CListCtrlCn *ResultListOf(QWidget *window);
+ResultList *ResultListOf(QWidget *window);
 
 // Sets both date pickers and the filters, then presses "查询(&S)".
 void QueryPickups(QWidget *window, const QString &state, const QDate &first = SaveDay, const QDate &last = SaveDay);

@@ -84,7 +84,10 @@ void TestPickupText::sumsTheLeadingNumbers()
     QFETCH(QList<QStringList>, rows);
     QFETCH(QString, charged);
     QFETCH(QString, received);
-    const PickupTotals totals = SumPickupRows(rows);
+    ResultTable table(PickupListColumns());
+    for (const QStringList &cells : std::as_const(rows))
+        table.Append(0, cells);
+    const PickupTotals totals = SumPickupRows(table);
     QCOMPARE(ChargedTotalsLine(totals), charged);
     QCOMPARE(ReceivedTotalsLine(totals), received);
 }

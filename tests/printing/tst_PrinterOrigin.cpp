@@ -1,6 +1,6 @@
 #include "CalibrationPage.h"
 #include "GoodsListReport.h"
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
 #include "PdfCapture.h"
@@ -98,14 +98,13 @@ WaybillRow sampleRow()
             "现付", "12.00", "0.00", "1234.50", "0.00", "吴发货", "13512345678", "小心轻放"};
 }
 
-void fillGoodsList(CListCtrlCn &list)
+void fillGoodsList(class ResultList &list)
 {
+    ColumnTable columns;
     for (int column = 0; column < 9; ++column)
-        list.InsertColumn(column, QString::number(column), Qt::AlignHCenter, 100);
-    list.InsertItem(0, QStringLiteral("客户"));
-    const QStringList cells{"电器", "NO4711", "3", "12.00", "现付", "0.00", "5.00", "易碎"};
-    for (int column = 1; column < 9; ++column)
-        list.SetItemText(0, column, cells.at(column - 1));
+        columns << ResultColumn{QString(), QString::number(column), 100, Qt::AlignHCenter, ColumnKind::Text};
+    list.SetColumns(columns);
+    list.AppendRow(1, {QStringLiteral("客户"), "电器", "NO4711", "3", "12.00", "现付", "0.00", "5.00", "易碎"});
 }
 
 // The printout as the clerk asks for it, on whatever printer the dialog gives.
@@ -116,7 +115,7 @@ void print(Printout printout)
     } else if (printout == Printout::CalibrationPage) {
         PrintCalibrationPage(ReadPrintSettings(), nullptr);
     } else {
-        CListCtrlCn list;
+        class ResultList list;
         fillGoodsList(list);
         CPreView view;
         PreviewRecord record;

@@ -1,7 +1,7 @@
 #include "ExportFolder.h"
 #include "ExportListToTemplate.h"
 #include "ExportNote.h"
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 #include "MessageRecorder.h"
 #include "SpreadsheetOpener.h"
 #include "TempDepot.h"
@@ -40,15 +40,20 @@ private:
     SpreadsheetOpener m_Previous;
 };
 
-void fill(CListCtrlCn *list, int rows, int columns)
+void fill(class ResultList *list, int rows, int columns)
 {
+    ColumnTable table;
     for (int c = 0; c < columns; ++c)
-        list->InsertColumn(c, QString::number(c));
+        table << ResultColumn{QString(), QString::number(c), 80, Qt::AlignLeft, ColumnKind::Text};
+    ResultTable result(table);
     for (int r = 0; r < rows; ++r) {
-        list->InsertItem(r, QString());
+        QStringList texts;
         for (int c = 0; c < columns; ++c)
-            list->SetItemText(r, c, QStringLiteral("%1-%2").arg(r).arg(c));
+            texts << QStringLiteral("%1-%2").arg(r).arg(c);
+        result.Append(r + 1, texts);
     }
+    list->SetColumns(table);
+    list->SetResult(std::move(result));
 }
 
 // A depot, an owner window and a list, with the messages recorded and the
@@ -67,7 +72,7 @@ struct ExportScene {
     TempDepot depot;
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
     QString stem = QStringLiteral("货物清单-北京-20261201-20261231");
-    CListCtrlCn list;
+    class ResultList list;
     MessageRecorder messages;
     FakeSpreadsheet spreadsheet;
 };
