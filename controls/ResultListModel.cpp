@@ -161,11 +161,8 @@ void ResultListModel::SortByColumn(int column, bool ascending)
 {
     if (column < 0 || column >= m_Result.ColumnCount() || m_Result.RowCount() < 2)
         return;
-    QList<QString> cells;
-    cells.reserve(m_Result.RowCount());
-    for (int row = 0; row < m_Result.RowCount(); ++row)
-        cells << m_Result.Text(row, column);
-    reorderRows(SortedRowOrder(cells, ascending));
+    const auto cellAt = [this, column](int row) { return m_Result.TextView(row, column); };
+    reorderRows(SortedRowOrder(m_Result.RowCount(), cellAt, ascending));
 }
 
 void ResultListModel::reorderRows(const std::vector<int> &order)

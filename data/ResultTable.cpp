@@ -34,11 +34,53 @@ ResultTable::ResultTable(ColumnTable columns)
 
 QString ResultTable::Text(int row, int column) const
 {
+    return TextView(row, column).toString();
+}
+
+namespace {
+
+// A length below LongLength takes one character; a longer one the marker
+// and two more characters, high half first.
+constexpr char16_t LongLength = 0xFFFF;
+
+void appendText(QString *texts, const QString &text)
+{
+    const auto length = quint32(text.size());
+    if (length < LongLength) {
+        texts->append(QChar(char16_t(length)));
+    } else {
+        texts->append(QChar(LongLength));
+        texts->append(QChar(char16_t(length >> 16)));
+        texts->append(QChar(char16_t(length & 0xFFFF)));
+    }
+    texts->append(text);
+}
+
+// The text at position *at, moving *at past it.
+QStringView takeText(QStringView texts, qsizetype *at)
+{
+    quint32 length = texts[*at].unicode();
+    *at += 1;
+    if (length == LongLength) {
+        length = quint32(texts[*at].unicode()) << 16 | texts[*at + 1].unicode();
+        *at += 2;
+    }
+    const QStringView text = texts.mid(*at, length);
+    *at += length;
+    return text;
+}
+
+} // namespace
+
+QStringView ResultTable::TextView(int row, int column) const
+{
     if (!hasRow(row) || column < 0 || column >= ColumnCount())
         return {};
-    const Row &stored = m_Rows[row];
-    const quint32 start = column == 0 ? 0 : stored.ends[column - 1];
-    return stored.texts.mid(start, stored.ends[column] - start);
+    const QStringView texts(m_Rows[row].texts);
+    qsizetype at = 0;
+    for (int skipped = 0; skipped < column; ++skipped)
+        takeText(texts, &at);
+    return takeText(texts, &at);
 }
 
 QStringList ResultTable::RowTexts(int row) const
@@ -69,13 +111,10 @@ ResultTable::Row ResultTable::makeRow(qint64 id, const QStringList &texts) const
     row.id = id;
     qsizetype length = 0;
     for (int column = 0; column < ColumnCount(); ++column)
-        length += texts.value(column).size();
+        length += texts.value(column).size() + 1;
     row.texts.reserve(length);
-    row.ends.reserve(ColumnCount());
-    for (int column = 0; column < ColumnCount(); ++column) {
-        row.texts += texts.value(column);
-        row.ends.append(quint32(row.texts.size()));
-    }
+    for (int column = 0; column < ColumnCount(); ++column)
+        appendText(&row.texts, texts.value(column));
     return row;
 }
 

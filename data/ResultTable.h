@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
 #include <Qt>
 
 #include <vector>
@@ -48,6 +47,8 @@ public:
 
     // The empty text outside the table.
     QString Text(int row, int column) const;
+    // The same text without a copy, valid while the table is not changed.
+    QStringView TextView(int row, int column) const;
     QStringList RowTexts(int row) const;
     qint64 Id(int row) const;
     // The first row with that id, or -1.
@@ -66,11 +67,12 @@ public:
     void Reorder(const std::vector<int> &order);
 
 private:
+    // A row is its id and one string: for each column the length of its
+    // text, then the text. So a row moves as cheaply as a string when the
+    // table is sorted.
     struct Row {
         qint64 id = 0;
         QString texts;
-        // Where each column's text ends in texts.
-        QVarLengthArray<quint32, 16> ends;
     };
     Row makeRow(qint64 id, const QStringList &texts) const;
     bool hasRow(int row) const { return row >= 0 && row < RowCount(); }
