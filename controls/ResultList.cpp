@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -154,6 +155,12 @@ void ResultList::SetSortable(bool sortable)
 {
     m_Sortable = sortable;
     m_Header->setSectionsClickable(sortable);
+}
+
+void ResultList::UseDialogLook()
+{
+    setItemDelegate(new QStyledItemDelegate(this));
+    resetHorizontalScrollMode();
 }
 
 void ResultList::SetBkColor(QRgb color)

@@ -55,6 +55,9 @@ public:
     int NumberColumnWidth(int digits) const;
     // Whether a header click sorts (it does unless turned off).
     void SetSortable(bool sortable);
+    // Cells drawn by the style in the list's own font, scrolled sideways as
+    // the style scrolls, as the plain tables of the dialogs look.
+    void UseDialogLook();
 
     // The colours new rows start with.
     void SetBkColor(QRgb color);

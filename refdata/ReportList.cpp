@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -13,8 +12,7 @@ constexpr int RowHeight = 20;
 ReportList::ReportList(const ColumnTable &columns, QWidget *parent)
     : ResultList(parent)
 {
-    // The cells look as the dialog's other controls do, not as the result lists'.
-    setItemDelegate(new QStyledItemDelegate(this));
+    UseDialogLook();
     setSelectionMode(SingleSelection);
     SetExtendedStyle(GridLines | FullRowSelect);
     SetSortable(false);

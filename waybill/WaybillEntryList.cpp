@@ -1,7 +1,6 @@
 #include "WaybillEntryList.h"
 
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -12,8 +11,7 @@ constexpr int RowHeight = 20;
 WaybillEntryList::WaybillEntryList(QWidget *parent)
     : ResultList(parent)
 {
-    // The cells look as the dialog's other controls do, not as the result lists'.
-    setItemDelegate(new QStyledItemDelegate(this));
+    UseDialogLook();
     SetExtendedStyle(GridLines | FullRowSelect);
     SetSortable(false);
     verticalHeader()->setMinimumSectionSize(RowHeight);
