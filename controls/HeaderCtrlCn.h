@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-// The column header of a CListCtrlCn: shows an arrow on the sorted column,
+// The column header of a ResultList: shows an arrow on the sorted column,
 // pointing up for an ascending sort and down for a descending one.
 class CHeaderCtrlCn : public QHeaderView
 {

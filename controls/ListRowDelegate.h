@@ -5,7 +5,7 @@
 
 class QFontMetrics;
 
-// Draws the cells of a CListCtrlCn row: the row's own colours, or white text
+// Draws the cells of a ResultList row: the row's own colours, or white text
 // on the highlight colour when the row is selected; the text on one line,
 // vertically centred, aligned as its column and kept 6 pixels from the
 // cell's left edge and 2 from its right. A text too long for its cell ends

@@ -73,7 +73,7 @@ std::optional<int> DateValue(QStringView text)
     return year * 10000 + month * 100 + day;
 }
 
-CellSortKey MakeCellSortKey(const QString &text, const QCollator &collator, bool withText)
+CellSortKey MakeCellSortKey(QStringView text, const QCollator &collator, bool withText)
 {
     CellSortKey key;
     key.isNumber = IsNumberText(text);
@@ -84,7 +84,7 @@ CellSortKey MakeCellSortKey(const QString &text, const QCollator &collator, bool
         key.date = *date;
     }
     if (withText)
-        key.text = collator.sortKey(text);
+        key.text = collator.sortKey(text.toString());
     return key;
 }
 
@@ -107,13 +107,13 @@ int CompareItems(const QString &a, const QString &b, bool ascending)
 
 namespace {
 
-std::vector<CellSortKey> sortKeys(const QList<QString> &cells)
+std::vector<CellSortKey> sortKeys(int count, const std::function<QStringView(int)> &cellAt)
 {
     const QCollator collator = ListCollator();
     std::vector<CellSortKey> keys;
-    keys.reserve(cells.size());
-    for (const QString &cell : cells)
-        keys.push_back(MakeCellSortKey(cell, collator, false));
+    keys.reserve(size_t(count));
+    for (int cell = 0; cell < count; ++cell)
+        keys.push_back(MakeCellSortKey(cellAt(cell), collator, false));
 
     const auto total = qsizetype(keys.size());
     const auto numbers = std::count_if(keys.begin(), keys.end(), [](const CellSortKey &k) { return k.isNumber; });
@@ -123,7 +123,7 @@ std::vector<CellSortKey> sortKeys(const QList<QString> &cells)
         const CellSortKey &key = keys[i];
         const bool withText = key.isNumber ? numbers < total : (key.isDate ? dates < total : true);
         if (withText)
-            keys[i].text = collator.sortKey(cells[i]);
+            keys[i].text = collator.sortKey(cellAt(int(i)).toString());
     }
     return keys;
 }
@@ -132,8 +132,13 @@ std::vector<CellSortKey> sortKeys(const QList<QString> &cells)
 
 std::vector<int> SortedRowOrder(const QList<QString> &cells, bool ascending)
 {
-    const std::vector<CellSortKey> keys = sortKeys(cells);
-    std::vector<int> order(cells.size());
+    return SortedRowOrder(int(cells.size()), [&cells](int cell) { return QStringView(cells.at(cell)); }, ascending);
+}
+
+std::vector<int> SortedRowOrder(int count, const std::function<QStringView(int)> &cellAt, bool ascending)
+{
+    const std::vector<CellSortKey> keys = sortKeys(count, cellAt);
+    std::vector<int> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     // A stable merge sort: the mixed comparison need not be transitive, and
     // this sort stays within its range whatever the comparison answers.

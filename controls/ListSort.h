@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,7 +35,7 @@ double NumberValue(QStringView text);
 std::optional<int> DateValue(QStringView text);
 
 // withText: whether the collator's key is needed for this cell.
-CellSortKey MakeCellSortKey(const QString &text, const QCollator &collator, bool withText);
+CellSortKey MakeCellSortKey(QStringView text, const QCollator &collator, bool withText);
 
 // Negative, zero or positive as a sorts before, with or after b (ascending).
 int CompareCellSortKeys(const CellSortKey &a, const CellSortKey &b);
@@ -45,3 +46,5 @@ int CompareItems(const QString &a, const QString &b, bool ascending);
 // The order of the rows after sorting by the given cell texts: element i is
 // the old index of the row that comes i-th. Equal cells keep their order.
 std::vector<int> SortedRowOrder(const QList<QString> &cells, bool ascending);
+// The same for count cells that cellAt hands out one by one, without copies.
+std::vector<int> SortedRowOrder(int count, const std::function<QStringView(int)> &cellAt, bool ascending);

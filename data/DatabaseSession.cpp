@@ -137,6 +137,7 @@ bool DatabaseSession::QueryColumn(const SqlStatement &sql, const QString &column
 
 bool DatabaseSession::QueryTable(const SqlStatement &sql, ResultTable *table, const QString &idField)
 {
+    table->RemoveAllRows();
     return readRows(sql, fieldsOf(table->Columns()), idField,
                     [table](qint64 id, const QStringList &texts) { table->Append(id, texts); });
 }

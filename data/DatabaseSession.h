@@ -53,9 +53,10 @@ public:
     // column the result lacks reads empty, as does NULL.
     bool QueryRows(const SqlStatement &sql, const QStringList &columns, QList<QStringList> *rows);
     bool QueryColumn(const SqlStatement &sql, const QString &column, QStringList *values);
-    // Appends a row to table for every row of the result: the text of each
+    // Fills table with a row for every row of the result: the text of each
     // column's field (empty for an empty field) and, when idField is given,
-    // the row's id from that column. The table keeps its columns and rows.
+    // the row's id from that column. The table keeps its columns; its earlier
+    // rows are dropped, also when the query fails.
     bool QueryTable(const SqlStatement &sql, ResultTable *table, const QString &idField = QString());
     Presence FindRow(const SqlStatement &sql);
 

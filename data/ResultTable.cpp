@@ -34,11 +34,53 @@ ResultTable::ResultTable(ColumnTable columns)
 
 QString ResultTable::Text(int row, int column) const
 {
+    return TextView(row, column).toString();
+}
+
+namespace {
+
+// A length below LongLength takes one character; a longer one the marker
+// and two more characters, high half first.
+constexpr char16_t LongLength = 0xFFFF;
+
+void appendText(QString *texts, const QString &text)
+{
+    const auto length = quint32(text.size());
+    if (length < LongLength) {
+        texts->append(QChar(char16_t(length)));
+    } else {
+        texts->append(QChar(LongLength));
+        texts->append(QChar(char16_t(length >> 16)));
+        texts->append(QChar(char16_t(length & 0xFFFF)));
+    }
+    texts->append(text);
+}
+
+// The text at position *at, moving *at past it.
+QStringView takeText(QStringView texts, qsizetype *at)
+{
+    quint32 length = texts[*at].unicode();
+    *at += 1;
+    if (length == LongLength) {
+        length = quint32(texts[*at].unicode()) << 16 | texts[*at + 1].unicode();
+        *at += 2;
+    }
+    const QStringView text = texts.mid(*at, length);
+    *at += length;
+    return text;
+}
+
+} // namespace
+
+QStringView ResultTable::TextView(int row, int column) const
+{
     if (!hasRow(row) || column < 0 || column >= ColumnCount())
         return {};
-    const Row &stored = m_Rows[size_t(row)];
-    const quint32 start = column == 0 ? 0 : stored.ends[column - 1];
-    return stored.texts.mid(start, stored.ends[column] - start);
+    const QStringView texts(m_Rows[row].texts);
+    qsizetype at = 0;
+    for (int skipped = 0; skipped < column; ++skipped)
+        takeText(texts, &at);
+    return takeText(texts, &at);
 }
 
 QStringList ResultTable::RowTexts(int row) const
@@ -51,13 +93,13 @@ QStringList ResultTable::RowTexts(int row) const
 
 qint64 ResultTable::Id(int row) const
 {
-    return hasRow(row) ? m_Rows[size_t(row)].id : 0;
+    return hasRow(row) ? m_Rows[row].id : 0;
 }
 
 int ResultTable::RowOfId(qint64 id) const
 {
     for (int row = 0; row < RowCount(); ++row) {
-        if (m_Rows[size_t(row)].id == id)
+        if (m_Rows[row].id == id)
             return row;
     }
     return -1;
@@ -69,25 +111,22 @@ ResultTable::Row ResultTable::makeRow(qint64 id, const QStringList &texts) const
     row.id = id;
     qsizetype length = 0;
     for (int column = 0; column < ColumnCount(); ++column)
-        length += texts.value(column).size();
+        length += texts.value(column).size() + 1;
     row.texts.reserve(length);
-    row.ends.reserve(ColumnCount());
-    for (int column = 0; column < ColumnCount(); ++column) {
-        row.texts += texts.value(column);
-        row.ends.append(quint32(row.texts.size()));
-    }
+    for (int column = 0; column < ColumnCount(); ++column)
+        appendText(&row.texts, texts.value(column));
     return row;
 }
 
 void ResultTable::Append(qint64 id, const QStringList &texts)
 {
-    m_Rows.push_back(makeRow(id, texts));
+    m_Rows.append(makeRow(id, texts));
 }
 
 void ResultTable::Insert(int row, qint64 id, const QStringList &texts)
 {
     const int at = qBound(0, row, RowCount());
-    m_Rows.insert(m_Rows.begin() + at, makeRow(id, texts));
+    m_Rows.insert(at, makeRow(id, texts));
 }
 
 void ResultTable::SetText(int row, int column, const QString &text)
@@ -96,13 +135,13 @@ void ResultTable::SetText(int row, int column, const QString &text)
         return;
     QStringList texts = RowTexts(row);
     texts[column] = text;
-    m_Rows[size_t(row)] = makeRow(m_Rows[size_t(row)].id, texts);
+    m_Rows[row] = makeRow(m_Rows[row].id, texts);
 }
 
 void ResultTable::Remove(int row)
 {
     if (hasRow(row))
-        m_Rows.erase(m_Rows.begin() + row);
+        m_Rows.remove(row);
 }
 
 void ResultTable::RemoveAllRows()
@@ -112,14 +151,14 @@ void ResultTable::RemoveAllRows()
 
 void ResultTable::Reserve(int rows)
 {
-    m_Rows.reserve(size_t(rows));
+    m_Rows.reserve(rows);
 }
 
 void ResultTable::Reorder(const std::vector<int> &order)
 {
-    std::vector<Row> reordered;
-    reordered.reserve(order.size());
+    QList<Row> reordered;
+    reordered.reserve(qsizetype(order.size()));
     for (const int old : order)
-        reordered.push_back(std::move(m_Rows[size_t(old)]));
+        reordered.append(std::move(m_Rows[old]));
     m_Rows = std::move(reordered);
 }

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
 #include <Qt>
 
 #include <vector>
@@ -44,10 +43,12 @@ public:
     const ColumnTable &Columns() const { return m_Columns; }
     int ColumnCount() const { return int(m_Columns.size()); }
     int RowCount() const { return int(m_Rows.size()); }
-    bool IsEmpty() const { return m_Rows.empty(); }
+    bool IsEmpty() const { return m_Rows.isEmpty(); }
 
     // The empty text outside the table.
     QString Text(int row, int column) const;
+    // The same text without a copy, valid while the table is not changed.
+    QStringView TextView(int row, int column) const;
     QStringList RowTexts(int row) const;
     qint64 Id(int row) const;
     // The first row with that id, or -1.
@@ -66,15 +67,17 @@ public:
     void Reorder(const std::vector<int> &order);
 
 private:
+    // A row is its id and one string: for each column the length of its
+    // text, then the text. So a row moves as cheaply as a string when the
+    // table is sorted.
     struct Row {
         qint64 id = 0;
         QString texts;
-        // Where each column's text ends in texts.
-        QVarLengthArray<quint32, 16> ends;
     };
     Row makeRow(qint64 id, const QStringList &texts) const;
     bool hasRow(int row) const { return row >= 0 && row < RowCount(); }
 
     ColumnTable m_Columns;
-    std::vector<Row> m_Rows;
+    // A QList, so that rows put in at the top cost no more than appended ones.
+    QList<Row> m_Rows;
 };

@@ -5,10 +5,9 @@
 #include "GoodsListReport.h"
 #include "GoodsListQuery.h"
 #include "GoodsListTotals.h"
-#include "ListCtrlCn.h"
-#include "ListedResult.h"
 #include "LookupBox.h"
 #include "LookupLists.h"
+#include "ResultList.h"
 #include "TabbedLabel.h"
 #include "TovixApp.h"
 #include "WindowSetup.h"
@@ -16,6 +15,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+
+#include <numeric>
 
 CGoodsList::CGoodsList(QWidget *parent)
     : QDialog(parent, DialogWindowFlags(true))
@@ -25,7 +26,7 @@ CGoodsList::CGoodsList(QWidget *parent)
     connect(m_Form.queryButton, &QPushButton::clicked, this, &CGoodsList::OnQuery);
     connect(m_Form.exportButton, &QPushButton::clicked, this, &CGoodsList::OnExport);
     connect(m_Form.printButton, &QPushButton::clicked, this,
-            [this] { PrintGoodsList(this, ListedResult(m_Form.list, GoodsListForm::ListedColumns())); });
+            [this] { PrintGoodsList(this, m_Form.list->Result()); });
     OnInitDialog();
 }
 
@@ -40,32 +41,26 @@ void CGoodsList::OnQuery()
 {
     if (!CheckDateRange(this, m_Form.firstDay, m_Form.lastDay))
         return;
-    m_Form.list->DeleteAllItems();
+    m_Form.list->RemoveAllRows();
     m_Listed = {m_Form.destination->currentText(), m_Form.firstDay->date(), m_Form.lastDay->date()};
-    QList<QStringList> rows;
+    ResultTable rows;
     // A failed query shows no totals: an empty list with sums would read as
     // "no waybills".
     if (!QueryGoodsList(m_Conn, m_Listed.destination, m_Listed.firstDay, m_Listed.lastDay, &rows)) {
         m_Form.totals->clear();
         return;
     }
-    showRows(rows);
     m_Form.totals->setText(TotalsLine(SumGoodsList(rows)));
-}
-
-void CGoodsList::showRows(const QList<QStringList> &rows)
-{
-    // Each row goes in at the top: the list shows the reverse of the query's order.
-    for (const QStringList &row : rows) {
-        m_Form.list->InsertItem(0, row.value(0));
-        for (int column = 1; column < row.size(); ++column)
-            m_Form.list->SetItemText(0, column, row.at(column));
-    }
+    // The list shows the reverse of the query's order.
+    std::vector<int> reversed(size_t(rows.RowCount()));
+    std::iota(reversed.rbegin(), reversed.rend(), 0);
+    rows.Reorder(reversed);
+    m_Form.list->SetResult(std::move(rows));
 }
 
 void CGoodsList::OnExport()
 {
-    ExportListToTemplate(this, ListedResult(m_Form.list, GoodsListForm::ListedColumns()),
+    ExportListToTemplate(this, m_Form.list->Result(),
                          GoodsListExport(m_Listed.destination, m_Listed.firstDay, m_Listed.lastDay,
                                          TheApp().m_CurrentUser));
 }

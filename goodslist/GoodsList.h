@@ -28,8 +28,6 @@ public:
     void OnExport();
 
 private:
-    void showRows(const QList<QStringList> &rows);
-
     DatabaseConnection m_Conn;
     GoodsListForm m_Form;
     // What the listed rows were queried for: the export names them so, even

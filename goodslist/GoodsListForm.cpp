@@ -3,8 +3,8 @@
 #include "DateRangeBar.h"
 #include "DialogBuilder.h"
 #include "GoodsListQuery.h"
-#include "ListCtrlCn.h"
 #include "OrderRecord.h"
+#include "ResultList.h"
 #include "TabbedLabel.h"
 #include "WindowSetup.h"
 
@@ -20,17 +20,6 @@ constexpr int DialogHeight = 380;
 constexpr int FontPoints = 8;
 constexpr int RowHeightPixels = 20;
 
-struct ListColumnSpec {
-    const char *heading;
-    int width;
-};
-
-// The columns in GoodsListColumn order, widths in pixels.
-constexpr ListColumnSpec Columns[] = {
-    {"单位/姓名", 100}, {"货物名称", 100}, {"编号", 120},     {"件数", 80},  {"运费", 80},
-    {"付款方式", 100},  {"代收货款", 100}, {"垫付货款", 100}, {"备注", 150},
-};
-
 constexpr DateRangeBar::Places DateBarPlaces{
     .rangeLabel = {7, 12, 36, 8},
     .firstDay = {47, 9, 62, 15},
@@ -43,17 +32,6 @@ constexpr DateRangeBar::Places DateBarPlaces{
 };
 
 } // namespace
-
-ColumnTable GoodsListForm::ListedColumns()
-{
-    ColumnTable columns;
-    for (const ListColumnSpec &spec : Columns)
-        columns.append({QString(), QString::fromUtf8(spec.heading), spec.width, Qt::AlignCenter, ColumnKind::Text});
-    columns[GoodsListColumn::Pieces].kind = ColumnKind::Count;
-    for (const int amount : {GoodsListColumn::Freight, GoodsListColumn::Collected, GoodsListColumn::Advanced})
-        columns[amount].kind = ColumnKind::Amount;
-    return columns;
-}
 
 void GoodsListForm::Build(QDialog *dialog)
 {
@@ -78,15 +56,13 @@ void GoodsListForm::buildQueryBar(DialogBuilder &b)
 
 void GoodsListForm::buildList(DialogBuilder &b)
 {
-    list = b.place(new CListCtrlCn, ResultList, 7, 28, 658, 334);
-    int index = 0;
-    for (const ListColumnSpec &column : Columns) {
-        const int width = index == GoodsListColumn::Number
-            ? std::max(column.width, list->NumberColumnWidth(OrderField::NumberDigits))
-            : column.width;
-        list->InsertColumn(index++, QString::fromUtf8(column.heading), Qt::AlignCenter, width);
-    }
-    list->SetExtendedStyle(CListCtrlCn::GridLines | CListCtrlCn::FullRowSelect);
+    list = b.place(new ::ResultList, ResultList, 7, 28, 658, 334);
+    ColumnTable columns = GoodsListColumns();
+    // Wide enough for any waybill number in the list's font.
+    int &numberWidth = columns[GoodsListColumn::Number].width;
+    numberWidth = std::max(numberWidth, list->NumberColumnWidth(OrderField::NumberDigits));
+    list->SetColumns(columns);
+    list->SetExtendedStyle(::ResultList::GridLines | ::ResultList::FullRowSelect);
     list->SetRowHeight(RowHeightPixels);
     totals = b.place(new CTabbedLabel, TotalsLine, 119, 365, 546, 8);
 }

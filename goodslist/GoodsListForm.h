@@ -1,9 +1,8 @@
 #pragma once
 
 #include "DateRangeBar.h"
-#include "ResultTable.h"
 
-class CListCtrlCn;
+class ResultList;
 class DialogBuilder;
 class CTabbedLabel;
 class QComboBox;
@@ -31,15 +30,11 @@ struct GoodsListForm {
     QPushButton *queryButton = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *printButton = nullptr;
-    CListCtrlCn *list = nullptr;
+    ::ResultList *list = nullptr;
     CTabbedLabel *totals = nullptr;
 
     // Builds the controls on dialog and sets their tab order.
     void Build(QDialog *dialog);
-
-    // The list's columns with what their cells hold (件数 a count, the
-    // sums amounts), for handing the listed rows on as a result.
-    static ColumnTable ListedColumns();
 
 private:
     void buildQueryBar(DialogBuilder &b);

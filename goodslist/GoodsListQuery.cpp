@@ -3,26 +3,34 @@
 #include "DatabaseSession.h"
 #include "TimestampText.h"
 
-namespace {
-
-const QStringList &selectedColumns()
+const ColumnTable &GoodsListColumns()
 {
-    static const QStringList columns =
-        QStringLiteral("SHR GGMC BH JS YF FKFS DS DF BZ").split(QLatin1Char(' '));
+    constexpr Qt::Alignment centre = Qt::AlignCenter;
+    static const ColumnTable columns{
+        {QStringLiteral("SHR"), QStringLiteral("单位/姓名"), 100, centre, ColumnKind::Text},
+        {QStringLiteral("GGMC"), QStringLiteral("货物名称"), 100, centre, ColumnKind::Text},
+        {QStringLiteral("BH"), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
+        {QStringLiteral("JS"), QStringLiteral("件数"), 80, centre, ColumnKind::Count},
+        {QStringLiteral("YF"), QStringLiteral("运费"), 80, centre, ColumnKind::Amount},
+        {QStringLiteral("FKFS"), QStringLiteral("付款方式"), 100, centre, ColumnKind::Text},
+        {QStringLiteral("DS"), QStringLiteral("代收货款"), 100, centre, ColumnKind::Amount},
+        {QStringLiteral("DF"), QStringLiteral("垫付货款"), 100, centre, ColumnKind::Amount},
+        {QStringLiteral("BZ"), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
+    };
     Q_ASSERT(columns.size() == GoodsListColumn::Count);
     return columns;
 }
 
-} // namespace
-
 SqlStatement GoodsListSql(const QString &destination, const QDate &firstDay, const QDate &lastDay)
 {
-    return {QStringLiteral("SELECT SHR,GGMC,BH,JS,YF,FKFS,DS,DF,BZ FROM TX_Order WHERE FW=? and WDATE between ? and ?"),
-            {destination, DayStart(firstDay), DayEnd(lastDay)}};
+    static const QString text = QStringLiteral("SELECT ") + SelectList(GoodsListColumns())
+        + QStringLiteral(" FROM TX_Order WHERE FW=? and WDATE between ? and ?");
+    return {text, {destination, DayStart(firstDay), DayEnd(lastDay)}};
 }
 
 bool QueryGoodsList(DatabaseConnection &conn, const QString &destination, const QDate &firstDay, const QDate &lastDay,
-                    QList<QStringList> *rows)
+                    ResultTable *rows)
 {
-    return QueryRows(conn, GoodsListSql(destination, firstDay, lastDay), selectedColumns(), rows);
+    *rows = ResultTable(GoodsListColumns());
+    return DatabaseSession(conn).QueryTable(GoodsListSql(destination, firstDay, lastDay), rows);
 }

@@ -2,14 +2,15 @@
 
 #include "AmountText.h"
 #include "GoodsListQuery.h"
+#include "ResultTable.h"
 
-GoodsListTotals SumGoodsList(const QList<QStringList> &rows)
+GoodsListTotals SumGoodsList(const ResultTable &rows)
 {
     GoodsListTotals totals;
-    for (const QStringList &row : rows) {
-        totals.freight += LeadingNumber(row.value(GoodsListColumn::Freight));
-        totals.collected += LeadingNumber(row.value(GoodsListColumn::Collected));
-        totals.advanced += LeadingNumber(row.value(GoodsListColumn::Advanced));
+    for (int row = 0; row < rows.RowCount(); ++row) {
+        totals.freight += LeadingNumber(rows.Text(row, GoodsListColumn::Freight));
+        totals.collected += LeadingNumber(rows.Text(row, GoodsListColumn::Collected));
+        totals.advanced += LeadingNumber(rows.Text(row, GoodsListColumn::Advanced));
     }
     return totals;
 }

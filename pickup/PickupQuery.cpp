@@ -3,16 +3,41 @@
 #include "DatabaseSession.h"
 #include "TimestampText.h"
 
-// The start the four statement forms share; their doubled blanks are theirs.
-#define PICKUP_SELECT "SELECT ID,SHR,SHRDH,GGMC,BH,JS,YF,YF1,FKFS,DS,DS1,DF,DF1,BZ,ONOFF FROM TX_Order WHERE FW=? and "
 
-const QStringList &PickupListColumns()
+const ColumnTable &PickupListColumns()
 {
-    static const QStringList columns =
-        QStringLiteral("SHR SHRDH GGMC BH JS YF YF1 FKFS DS DS1 DF DF1 BZ ONOFF ID").split(QLatin1Char(' '));
+    constexpr Qt::Alignment centre = Qt::AlignCenter;
+    static const ColumnTable columns{
+        {QStringLiteral("SHR"), QStringLiteral("单位/姓名"), 90, centre, ColumnKind::Text},
+        {QStringLiteral("SHRDH"), QStringLiteral("联系电话"), 90, centre, ColumnKind::Text},
+        {QStringLiteral("GGMC"), QStringLiteral("货物名称"), 90, centre, ColumnKind::Text},
+        {QStringLiteral("BH"), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
+        {QStringLiteral("JS"), QStringLiteral("件数"), 70, centre, ColumnKind::Count},
+        {QStringLiteral("YF"), QStringLiteral("运费"), 70, centre, ColumnKind::Amount},
+        {QStringLiteral("YF1"), QStringLiteral("实收运费"), 90, centre, ColumnKind::Amount},
+        {QStringLiteral("FKFS"), QStringLiteral("付款方式"), 90, centre, ColumnKind::Text},
+        {QStringLiteral("DS"), QStringLiteral("代收货款"), 90, centre, ColumnKind::Amount},
+        {QStringLiteral("DS1"), QStringLiteral("实际代收"), 90, centre, ColumnKind::Amount},
+        {QStringLiteral("DF"), QStringLiteral("垫付货款"), 90, centre, ColumnKind::Amount},
+        {QStringLiteral("DF1"), QStringLiteral("实际垫付"), 90, centre, ColumnKind::Amount},
+        {QStringLiteral("BZ"), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
+        {QStringLiteral("ONOFF"), QStringLiteral("是否取货"), 90, centre, ColumnKind::Text},
+        {QStringLiteral("ID"), QStringLiteral("ID"), 40, centre, ColumnKind::Count},
+    };
     Q_ASSERT(columns.size() == PickupColumn::Count);
     return columns;
 }
+
+namespace {
+
+// The statement of the list's columns for the destination and the condition.
+QString pickupSelect(const char *condition)
+{
+    return QStringLiteral("SELECT ") + SelectList(PickupListColumns()) + QStringLiteral(" FROM TX_Order WHERE FW=? and ")
+        + QLatin1String(condition);
+}
+
+} // namespace
 
 SqlStatement PickupQuerySql(const PickupFilter &f)
 {
@@ -21,18 +46,19 @@ SqlStatement PickupQuerySql(const PickupFilter &f)
     const bool byReceiver = !f.receiver.isEmpty();
     const bool byNumber = !f.number.isEmpty();
     if (byReceiver && byNumber)
-        return {QStringLiteral(PICKUP_SELECT " SHR=? and  BH=? and ONOFF=?  and WDATE between ? and ?"),
+        return {pickupSelect(" SHR=? and  BH=? and ONOFF=?  and WDATE between ? and ?"),
                 {f.destination, f.receiver, f.number, f.state, from, to}};
     if (byReceiver)
-        return {QStringLiteral(PICKUP_SELECT " SHR=? and ONOFF=?  and WDATE between ? and ?"),
+        return {pickupSelect(" SHR=? and ONOFF=?  and WDATE between ? and ?"),
                 {f.destination, f.receiver, f.state, from, to}};
     if (byNumber)
-        return {QStringLiteral(PICKUP_SELECT " BH=? and ONOFF=?  and WDATE between ? and ?"),
+        return {pickupSelect(" BH=? and ONOFF=?  and WDATE between ? and ?"),
                 {f.destination, f.number, f.state, from, to}};
-    return {QStringLiteral(PICKUP_SELECT "ONOFF=?  and WDATE between ? and ?"), {f.destination, f.state, from, to}};
+    return {pickupSelect("ONOFF=?  and WDATE between ? and ?"), {f.destination, f.state, from, to}};
 }
 
-bool QueryPickupList(DatabaseConnection &conn, const PickupFilter &filter, QList<QStringList> *rows)
+bool QueryPickupList(DatabaseConnection &conn, const PickupFilter &filter, ResultTable *rows)
 {
-    return QueryRows(conn, PickupQuerySql(filter), PickupListColumns(), rows);
+    *rows = ResultTable(PickupListColumns());
+    return DatabaseSession(conn).QueryTable(PickupQuerySql(filter), rows, QStringLiteral("ID"));
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ResultTable.h"
 #include "SqlStatement.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 class DatabaseConnection;
 
@@ -31,8 +30,8 @@ enum : int {
 };
 } // namespace PickupColumn
 
-// The TX_Order column of each list column, in list order.
-const QStringList &PickupListColumns();
+// The pickup list's columns in PickupColumn order, as the window shows them.
+const ColumnTable &PickupListColumns();
 
 // Which waybills the pickup window lists: those of one destination saved
 // between two days and in one pickup state, optionally of one receiver
@@ -51,6 +50,6 @@ struct PickupFilter {
 // empty (a single blank counts).
 SqlStatement PickupQuerySql(const PickupFilter &filter);
 
-// The listed waybills in the order the database gives them, each row in
-// list column order.
-bool QueryPickupList(DatabaseConnection &conn, const PickupFilter &filter, QList<QStringList> *rows);
+// The listed waybills in the order the database gives them, in
+// PickupListColumns, each with its ID.
+bool QueryPickupList(DatabaseConnection &conn, const PickupFilter &filter, ResultTable *rows);

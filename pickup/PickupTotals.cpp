@@ -2,6 +2,7 @@
 
 #include "AmountText.h"
 #include "PickupQuery.h"
+#include "ResultTable.h"
 
 #include <cmath>
 
@@ -14,11 +15,11 @@ double leadingNumber(const QString &text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-double columnSum(const QList<QStringList> &rows, int column)
+double columnSum(const ResultTable &rows, int column)
 {
     double sum = 0;
-    for (const QStringList &row : rows)
-        sum += leadingNumber(row.value(column));
+    for (int row = 0; row < rows.RowCount(); ++row)
+        sum += leadingNumber(rows.Text(row, column));
     return sum;
 }
 
@@ -30,7 +31,7 @@ QString totalsLine(const QString &labels, double first, double second, double th
 
 } // namespace
 
-PickupTotals SumPickupRows(const QList<QStringList> &rows)
+PickupTotals SumPickupRows(const ResultTable &rows)
 {
     using namespace PickupColumn;
     return {columnSum(rows, Freight),         columnSum(rows, Collected),         columnSum(rows, Advanced),

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class ResultTable;
+
 // The sums over the listed waybills of what was charged and of what was
 // actually received.
 struct PickupTotals {
@@ -17,7 +19,7 @@ struct PickupTotals {
 
 // Sums rows in pickup list column order. Each cell counts with the decimal
 // number it starts with; a cell that starts with none counts 0.
-PickupTotals SumPickupRows(const QList<QStringList> &rows);
+PickupTotals SumPickupRows(const ResultTable &rows);
 
 // "运费合计：…" with the charged sums, tab-separated.
 QString ChargedTotalsLine(const PickupTotals &totals);

@@ -4,8 +4,6 @@
 #include "CloseQuestion.h"
 #include "DateRangeCheck.h"
 #include "FieldCheck.h"
-#include "ListCtrlCn.h"
-#include "ListedResult.h"
 #include "OrderById.h"
 #include "PickupExport.h"
 #include "LookupBox.h"
@@ -15,6 +13,7 @@
 #include "PickupQuery.h"
 #include "PickupStore.h"
 #include "PickupTotals.h"
+#include "ResultList.h"
 #include "RewriteOnLeave.h"
 #include "Schema.h"
 #include "WindowSetup.h"
@@ -58,9 +57,9 @@ void CTakeGoods::OnInitDialog()
 void CTakeGoods::connectControls()
 {
     connect(m_Form.queryButton, &QPushButton::clicked, this, &CTakeGoods::OnQuery);
-    connect(m_Form.list, &CListCtrlCn::ItemClicked, this, &CTakeGoods::OnClickList);
+    connect(m_Form.list, &ResultList::ItemClicked, this, &CTakeGoods::OnClickList);
     // A clerk at the keyboard chooses a waybill by moving to its row.
-    connect(m_Form.list, &CListCtrlCn::ItemChosenByKey, this, &CTakeGoods::OnClickList);
+    connect(m_Form.list, &ResultList::ItemChosenByKey, this, &CTakeGoods::OnClickList);
     connect(m_Form.unlockButton, &QPushButton::clicked, this, &CTakeGoods::OnUnlock);
     connect(m_Form.confirmButton, &QPushButton::clicked, this, &CTakeGoods::OnConfirm);
     connect(m_Form.exportButton, &QPushButton::clicked, this, &CTakeGoods::OnExport);
@@ -80,31 +79,21 @@ void CTakeGoods::OnQuery()
 {
     if (!CheckDateRange(this, m_Form.firstDay, m_Form.lastDay))
         return;
-    m_Form.list->DeleteAllItems();
+    m_Form.list->RemoveAllRows();
     m_Listed = currentFilter();
-    QList<QStringList> rows;
+    ResultTable rows;
     if (QueryPickupList(m_Conn, m_Listed, &rows)) {
-        showRows(rows);
         showTotals(rows);
+        m_Form.list->SetResult(std::move(rows));
     } else {
         // Nothing is listed, so the totals of an earlier query would mislead.
         m_Form.chargedTotals->clear();
         m_Form.receivedTotals->clear();
     }
-    m_Form.exportButton->setEnabled(m_Form.list->GetItemCount() > 0);
+    m_Form.exportButton->setEnabled(m_Form.list->RowCount() > 0);
 }
 
-void CTakeGoods::showRows(const QList<QStringList> &rows)
-{
-    CListCtrlCn *list = m_Form.list;
-    for (const QStringList &cells : rows) {
-        const int row = list->InsertItem(list->GetItemCount(), cells.value(0));
-        for (int column = 1; column < PickupColumn::Count; ++column)
-            list->SetItemText(row, column, cells.value(column));
-    }
-}
-
-void CTakeGoods::showTotals(const QList<QStringList> &rows)
+void CTakeGoods::showTotals(const ResultTable &rows)
 {
     const PickupTotals totals = SumPickupRows(rows);
     m_Form.chargedTotals->setText(ChargedTotalsLine(totals));
@@ -113,8 +102,7 @@ void CTakeGoods::showTotals(const QList<QStringList> &rows)
 
 void CTakeGoods::OnClickList()
 {
-    const int row = m_Form.list->GetFirstSelectedItem();
-    const int id = row < 0 ? 0 : m_Form.list->GetItemText(row, PickupColumn::Id).toInt();
+    const int id = int(m_Form.list->SelectedId());
     // The ID is kept only once its record has loaded, so that a failed
     // click can never write these fields into another waybill.
     m_SelectedId = 0;
@@ -167,20 +155,13 @@ void CTakeGoods::OnConfirm()
 // filters still list it.
 void CTakeGoods::returnToList(int id)
 {
-    CListCtrlCn *list = m_Form.list;
-    for (int row = 0; row < list->GetItemCount(); ++row) {
-        if (list->GetItemText(row, PickupColumn::Id).toInt() == id) {
-            list->selectRow(row);
-            list->scrollTo(list->model()->index(row, 0));
-            break;
-        }
-    }
-    list->setFocus(Qt::OtherFocusReason);
+    m_Form.list->SelectId(id);
+    m_Form.list->setFocus(Qt::OtherFocusReason);
 }
 
 void CTakeGoods::OnExport()
 {
-    ExportListToTemplate(this, ListedResult(m_Form.list, TakeGoodsForm::ListedColumns()),
+    ExportListToTemplate(this, m_Form.list->Result(),
                          PickupListExport(m_Listed));
 }
 

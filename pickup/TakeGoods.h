@@ -46,8 +46,7 @@ public Q_SLOTS:
 private:
     void connectControls();
     PickupFilter currentFilter() const;
-    void showRows(const QList<QStringList> &rows);
-    void showTotals(const QList<QStringList> &rows);
+    void showTotals(const ResultTable &rows);
     void returnToList(int id);
     void setEditGroupEnabled(bool enabled);
     void putRecord(const OrderRecord &record);

@@ -2,10 +2,10 @@
 
 #include "DateRangeBar.h"
 #include "DialogBuilder.h"
-#include "ListCtrlCn.h"
 #include "LookupBox.h"
 #include "OrderRecord.h"
 #include "PickupQuery.h"
+#include "ResultList.h"
 #include "TabbedLabel.h"
 #include "WindowSetup.h"
 
@@ -31,17 +31,6 @@ constexpr int TotalsWidth = 460;
 constexpr int BoxHeight = 14;
 // Every row of the list is this many pixels high.
 constexpr int RowHeight = 20;
-
-struct ListColumn {
-    const char *heading;
-    int width;
-};
-
-constexpr ListColumn ListColumns[PickupColumn::Count] = {
-    {"单位/姓名", 90}, {"联系电话", 90}, {"货物名称", 90}, {"编号", 120},    {"件数", 70},
-    {"运费", 70},      {"实收运费", 90}, {"付款方式", 90}, {"代收货款", 90}, {"实际代收", 90},
-    {"垫付货款", 90},  {"实际垫付", 90}, {"备注", 150},    {"是否取货", 90}, {"ID", 40},
-};
 
 QComboBox *lookupBox(DialogBuilder &b, int id, int x, int y, int w)
 {
@@ -71,18 +60,6 @@ QLineEdit *groupField(DialogBuilder &b, const QString &caption, int labelX, int 
 }
 
 } // namespace
-
-ColumnTable TakeGoodsForm::ListedColumns()
-{
-    using namespace PickupColumn;
-    ColumnTable columns;
-    for (const ListColumn &spec : ListColumns)
-        columns.append({QString(), QString::fromUtf8(spec.heading), spec.width, Qt::AlignCenter, ColumnKind::Text});
-    columns[Pieces].kind = ColumnKind::Count;
-    for (const int amount : {Freight, FreightReceived, Collected, CollectedReceived, Advanced, AdvancedReceived})
-        columns[amount].kind = ColumnKind::Amount;
-    return columns;
-}
 
 void TakeGoodsForm::Build(QDialog *dialog)
 {
@@ -114,15 +91,13 @@ void TakeGoodsForm::buildFilters(DialogBuilder &b)
 
 void TakeGoodsForm::buildList(DialogBuilder &b)
 {
-    list = b.place(new CListCtrlCn, ResultList, 7, 28, 658, 233);
-    for (int column = 0; column < PickupColumn::Count; ++column) {
-        const ListColumn &c = ListColumns[column];
-        const int width = column == PickupColumn::Number
-            ? std::max(c.width, list->NumberColumnWidth(OrderField::NumberDigits))
-            : c.width;
-        list->InsertColumn(column, QString::fromUtf8(c.heading), Qt::AlignCenter, width);
-    }
-    list->SetExtendedStyle(CListCtrlCn::GridLines | CListCtrlCn::FullRowSelect);
+    list = b.place(new ::ResultList, ResultList, 7, 28, 658, 233);
+    ColumnTable columns = PickupListColumns();
+    // Wide enough for any waybill number in the list's font.
+    int &numberWidth = columns[PickupColumn::Number].width;
+    numberWidth = std::max(numberWidth, list->NumberColumnWidth(OrderField::NumberDigits));
+    list->SetColumns(columns);
+    list->SetExtendedStyle(::ResultList::GridLines | ::ResultList::FullRowSelect);
     list->SetRowHeight(RowHeight);
 }
 

@@ -7,7 +7,7 @@
 #include <QList>
 #include <utility>
 
-class CListCtrlCn;
+class ResultList;
 class DialogBuilder;
 class QComboBox;
 class QDateEdit;
@@ -58,7 +58,7 @@ struct TakeGoodsForm {
     QComboBox *stateFilter = nullptr;
     QPushButton *queryButton = nullptr;
     QPushButton *unlockButton = nullptr;
-    CListCtrlCn *list = nullptr;
+    ::ResultList *list = nullptr;
     // 款项状态: the edit group
     QLineEdit *freight = nullptr;
     QLineEdit *freightReceived = nullptr;
@@ -77,11 +77,6 @@ struct TakeGoodsForm {
 
     // Builds the controls on dialog and sets their tab order.
     void Build(QDialog *dialog);
-
-    // The list's columns with what their cells hold (件数 a count, the
-    // charged and received sums amounts), for handing the listed rows on as
-    // a result.
-    static ColumnTable ListedColumns();
 
     // The edit group's fields, each with the waybill field it shows.
     QList<std::pair<int, QLineEdit *>> PickupFields() const;

@@ -2,11 +2,23 @@
 
 #include "DatabaseSession.h"
 
-bool LoadAccounts(DatabaseConnection &conn, QList<QStringList> *rows)
+const ColumnTable &AccountColumns()
 {
-    return QueryRows(conn, QStringLiteral("SELECT * FROM TX_Admin"),
-                     {QStringLiteral("ID"), QStringLiteral("YHZH"), QStringLiteral("YHMM"), QStringLiteral("YHMC")},
-                     rows);
+    constexpr Qt::Alignment centre = Qt::AlignHCenter;
+    static const ColumnTable columns{
+        {QStringLiteral("ID"), QStringLiteral("ID"), 50, centre, ColumnKind::Count},
+        {QStringLiteral("YHZH"), QStringLiteral("帐号"), 80, centre, ColumnKind::Text},
+        {QStringLiteral("YHMM"), QStringLiteral("密码"), 0, centre, ColumnKind::Text},
+        {QStringLiteral("YHMC"), QStringLiteral("姓名"), 100, centre, ColumnKind::Text},
+    };
+    return columns;
+}
+
+bool LoadAccounts(DatabaseConnection &conn, ResultTable *rows)
+{
+    *rows = ResultTable(AccountColumns());
+    const QString sql = QStringLiteral("SELECT %1 FROM TX_Admin").arg(SelectList(AccountColumns()));
+    return DatabaseSession(conn).QueryTable(sql, rows, QStringLiteral("ID"));
 }
 
 Insertion AddAccount(DatabaseConnection &conn, const AccountEntry &entry)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ResultTable.h"
 #include "SqlStatement.h"
 
 #include <QList>
@@ -21,8 +22,11 @@ struct AccountEntry {
 // to log in with, so nothing was deleted.
 enum class AccountRemoval { Deleted, NoSuchAccount, LastAccount, Failed };
 
-// Every account in the database's order, each as its ID, YHZH, YHMM and YHMC.
-bool LoadAccounts(DatabaseConnection &conn, QList<QStringList> *rows);
+// The account list's columns: ID, YHZH, YHMM (out of sight) and YHMC.
+const ColumnTable &AccountColumns();
+
+// Every account in the database's order, in AccountColumns, each with its ID.
+bool LoadAccounts(DatabaseConnection &conn, ResultTable *rows);
 
 // Adds the account unless one of that name is stored already (Duplicate).
 Insertion AddAccount(DatabaseConnection &conn, const AccountEntry &entry);

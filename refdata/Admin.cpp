@@ -26,18 +26,18 @@ CAdmin::CAdmin(QWidget *parent)
 
 void CAdmin::LoadAccounts()
 {
-    m_Form.list->SetRows({});
-    QList<QStringList> rows;
+    m_Form.list->RemoveAllRows();
+    ResultTable rows;
     if (::LoadAccounts(m_Conn, &rows))
-        m_Form.list->SetRows(rows);
+        m_Form.list->SetResult(std::move(rows));
 }
 
 void CAdmin::OnRowClicked(int row)
 {
     if (row < 0)
         return;
-    const QStringList texts = m_Form.list->RowTexts(row);
-    m_SelectedId = texts.value(AdminForm::IdColumn).toInt();
+    const QStringList texts = m_Form.list->Result().RowTexts(row);
+    m_SelectedId = int(m_Form.list->Result().Id(row));
     m_Form.account->setText(texts.value(AdminForm::AccountColumn));
     m_Form.password->setText(texts.value(AdminForm::PasswordColumn));
     m_Form.name->setText(texts.value(AdminForm::NameColumn));
@@ -69,7 +69,7 @@ void CAdmin::OnChange()
 
 void CAdmin::OnDelete()
 {
-    if (m_Form.list->rowCount() <= 1) {
+    if (m_Form.list->RowCount() <= 1) {
         refuseLastAccount();
         return;
     }

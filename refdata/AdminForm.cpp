@@ -1,5 +1,6 @@
 #include "AdminForm.h"
 
+#include "AccountStore.h"
 #include "DialogBuilder.h"
 #include "ReportList.h"
 #include "WindowSetup.h"
@@ -19,12 +20,7 @@ constexpr int FontPoints = 8;
 void AdminForm::Build(QDialog *dialog)
 {
     DialogBuilder b(dialog, FontPoints, DialogWidth, DialogHeight);
-    const Qt::Alignment centre = Qt::AlignHCenter;
-    list = b.place(new ReportList({{QStringLiteral("ID"), 50, centre},
-                                   {QStringLiteral("帐号"), 80, centre},
-                                   {QStringLiteral("密码"), 0, centre},
-                                   {QStringLiteral("姓名"), 100, centre}}),
-                   AccountList, 7, 7, 187, 75);
+    list = b.place(new ReportList(AccountColumns()), AccountList, 7, 7, 187, 75);
     b.group(QStringLiteral("用户资料"), 201, 3, 128, 79);
     b.label(QStringLiteral("用户帐号："), 211, 18, 41, 8);
     account = b.edit(AccountEdit, 255, 14, 65, 14);

@@ -36,24 +36,24 @@ void CClient::connectControls()
 
 void CClient::OnSearch()
 {
-    m_Form.list->SetRows({});
+    m_Form.list->RemoveAllRows();
     if (!m_Form.nameRadio->isChecked() && !m_Form.phoneRadio->isChecked())
         return;
     const ClientSearch search = m_Form.nameRadio->isChecked() ? ClientSearch::ByName : ClientSearch::ByPhone;
-    QList<QStringList> rows;
+    ResultTable rows;
     if (SearchClients(m_Conn, search, m_Form.searchText->text(), &rows))
-        m_Form.list->SetRows(rows);
+        m_Form.list->SetResult(std::move(rows));
 }
 
 void CClient::OnRowClicked(int row)
 {
     if (row < 0)
         return;
-    const QStringList texts = m_Form.list->RowTexts(row);
+    const QStringList texts = m_Form.list->Result().RowTexts(row);
     m_Form.name->setText(texts.value(1));
     m_Form.phone->setText(texts.value(2));
     m_Form.address->setText(texts.value(3));
-    m_SelectedId = texts.value(0).toInt();
+    m_SelectedId = int(m_Form.list->Result().Id(row));
     m_SelectedClient = {texts.value(1), texts.value(2), texts.value(3)};
 }
 

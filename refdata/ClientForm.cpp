@@ -1,5 +1,6 @@
 #include "ClientForm.h"
 
+#include "ClientStore.h"
 #include "DialogBuilder.h"
 #include "ReportList.h"
 #include "WindowSetup.h"
@@ -57,10 +58,5 @@ void ClientForm::buildFields(DialogBuilder &b)
 
 void ClientForm::buildList(DialogBuilder &b)
 {
-    const Qt::Alignment left = Qt::AlignLeft;
-    list = b.place(new ReportList({{QStringLiteral("编号"), 50, Qt::AlignHCenter},
-                                   {QStringLiteral("单位/名称"), 100, left},
-                                   {QStringLiteral("联系电话"), 100, left},
-                                   {QStringLiteral("联系地址"), 180, left}}),
-                   ClientList, 7, 115, 320, 168);
+    list = b.place(new ReportList(ClientColumns()), ClientList, 7, 115, 320, 168);
 }

@@ -3,18 +3,29 @@
 #include "DatabaseSession.h"
 #include "SqlLike.h"
 
-bool SearchClients(DatabaseConnection &conn, ClientSearch search, const QString &text, QList<QStringList> *rows)
+const ColumnTable &ClientColumns()
 {
+    static const ColumnTable columns{
+        {QStringLiteral("ID"), QStringLiteral("编号"), 50, Qt::AlignHCenter, ColumnKind::Count},
+        {QStringLiteral("KHXM"), QStringLiteral("单位/名称"), 100, Qt::AlignLeft, ColumnKind::Text},
+        {QStringLiteral("KHDH"), QStringLiteral("联系电话"), 100, Qt::AlignLeft, ColumnKind::Text},
+        {QStringLiteral("KHDZ"), QStringLiteral("联系地址"), 180, Qt::AlignLeft, ColumnKind::Text},
+    };
+    return columns;
+}
+
+bool SearchClients(DatabaseConnection &conn, ClientSearch search, const QString &text, ResultTable *rows)
+{
+    *rows = ResultTable(ClientColumns());
     DatabaseSession session(conn);
     if (!session.IsOpen())
         return false;
     const QString column = search == ClientSearch::ByName ? QStringLiteral("KHXM") : QStringLiteral("KHDH");
     const SqlDialect dialect = session.Dialect();
-    const SqlStatement sql(QStringLiteral("SELECT * FROM TX_Client where ") + LikeCondition(dialect, column),
+    const SqlStatement sql(QStringLiteral("SELECT %1 FROM TX_Client where ").arg(SelectList(ClientColumns()))
+                               + LikeCondition(dialect, column),
                            {ContainsPattern(dialect, text)});
-    return session.QueryRows(sql, {QStringLiteral("ID"), QStringLiteral("KHXM"), QStringLiteral("KHDH"),
-                                   QStringLiteral("KHDZ")},
-                             rows);
+    return session.QueryTable(sql, rows, QStringLiteral("ID"));
 }
 
 Insertion AddClient(DatabaseConnection &conn, const ClientEntry &client)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clients.h"
+#include "ResultTable.h"
 
 #include <QList>
 #include <QString>
@@ -13,10 +14,13 @@ enum class RowChange;
 // How the customer window looks customers up.
 enum class ClientSearch { ByName, ByPhone };
 
+// The customer list's columns: ID, KHXM, KHDH and KHDZ.
+const ColumnTable &ClientColumns();
+
 // The customers whose name (KHXM) or telephone (KHDH) contains the text,
-// in the database's order, each as its ID, KHXM, KHDH and KHDZ. An empty
+// in the database's order, in ClientColumns, each with its ID. An empty
 // text finds every customer.
-bool SearchClients(DatabaseConnection &conn, ClientSearch search, const QString &text, QList<QStringList> *rows);
+bool SearchClients(DatabaseConnection &conn, ClientSearch search, const QString &text, ResultTable *rows);
 
 // Adds the customer unless a customer with that telephone is stored
 // already (Duplicate).

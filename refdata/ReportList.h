@@ -1,32 +1,17 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
-#include <QTableWidget>
+#include "ResultList.h"
 
-// A column of a ReportList; a width of 0 keeps the column out of the view,
-// its texts held for the program alone.
-struct ReportListColumn {
-    QString heading;
-    int width;
-    Qt::Alignment alignment;
-};
-
-// The plain list in report view of the customer and account windows: grid
-// lines, whole rows selected one at a time, rows 20 pixels high, texts that
-// cannot be edited in place. Tab leaves the list; Space or Enter on the
-// selected row takes it over as a click does.
-class ReportList : public QTableWidget
+// The plain list in report view of the customer and account windows: a
+// ResultList with grid lines, whole rows selected one at a time, rows 20
+// pixels high, cells drawn in the dialog's own font, no sorting. Tab leaves
+// the list; Space or Enter on the selected row takes it over as a click does.
+class ReportList : public ResultList
 {
     Q_OBJECT
 
 public:
-    explicit ReportList(const QList<ReportListColumn> &columns, QWidget *parent = nullptr);
-
-    // Replaces every row; each row holds a text for every column.
-    void SetRows(const QList<QStringList> &rows);
-    QStringList RowTexts(int row) const;
+    explicit ReportList(const ColumnTable &columns, QWidget *parent = nullptr);
 
 Q_SIGNALS:
     // A click on a row: the topmost selected row.
@@ -34,7 +19,4 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-
-private:
-    QList<Qt::Alignment> m_Alignments;
 };

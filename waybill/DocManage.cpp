@@ -5,13 +5,13 @@
 #include "DateRangeCheck.h"
 #include "EnterMovesFocus.h"
 #include "FieldCheck.h"
-#include "ListCtrlCn.h"
 #include "LookupBox.h"
 #include "LookupLists.h"
 #include "MessageSeam.h"
 #include "MessageTitles.h"
 #include "OrderById.h"
 #include "PlainWaybillPrinter.h"
+#include "ResultList.h"
 #include "RewriteOnLeave.h"
 #include "StoredWaybills.h"
 #include "WaybillPrinter.h"
@@ -57,14 +57,14 @@ void CDocManage::OnInitDialog()
 void CDocManage::connectControls()
 {
     connect(m_Form.queryButton, &QPushButton::clicked, this, &CDocManage::OnQuery);
-    connect(m_Form.list, &CListCtrlCn::ItemClicked, this, &CDocManage::OnClickList);
+    connect(m_Form.list, &ResultList::ItemClicked, this, &CDocManage::OnClickList);
     connect(m_Form.editButton, &QPushButton::clicked, this, &CDocManage::OnEdit);
     connect(m_Form.confirmButton, &QPushButton::clicked, this, &CDocManage::OnConfirm);
     connect(m_Form.deleteButton, &QPushButton::clicked, this, &CDocManage::OnDelete);
     connect(m_Form.formPrintButton, &QPushButton::clicked, this, &CDocManage::OnFormPrint);
     connect(m_Form.plainPrintButton, &QPushButton::clicked, this, &CDocManage::OnPlainPrint);
     // Moving to a row with the keyboard shows it as a click does.
-    connect(m_Form.list, &CListCtrlCn::ItemChosenByKey, this, &CDocManage::OnClickList);
+    connect(m_Form.list, &ResultList::ItemChosenByKey, this, &CDocManage::OnClickList);
     RewriteOnLeave::Watch(amountFields(), FormatAmount);
 }
 
@@ -81,20 +81,14 @@ void CDocManage::OnQuery()
 {
     if (!CheckDateRange(this, m_Form.firstDate, m_Form.lastDate))
         return;
-    CListCtrlCn *list = m_Form.list;
-    list->DeleteAllItems();
+    m_Form.list->RemoveAllRows();
     m_Form.firstDate->setDisplayFormat(DateFormat);
     m_Form.lastDate->setDisplayFormat(DateFormat);
     const WaybillFilter filter{m_Form.destination->currentText(), m_Form.firstDate->date(),
                                m_Form.lastDate->date()};
-    QList<QStringList> rows;
-    if (!FindStoredWaybills(m_Conn, filter, &rows))
-        return;
-    for (const QStringList &cells : std::as_const(rows)) {
-        const int row = list->InsertItem(list->GetItemCount(), cells.value(0));
-        for (int cell = 1; cell < cells.size(); ++cell)
-            list->SetItemText(row, cell, cells.at(cell));
-    }
+    ResultTable rows;
+    if (FindStoredWaybills(m_Conn, filter, &rows))
+        m_Form.list->SetResult(std::move(rows));
 }
 
 void CDocManage::OnClickList(int row)
@@ -104,7 +98,7 @@ void CDocManage::OnClickList(int row)
     if (row < 0)
         return;
     setGroupLocked(true);
-    const int id = m_Form.list->GetItemText(row, ResultIdCell).toInt();
+    const int id = int(m_Form.list->Result().Id(row));
     OrderRecord record;
     if (id > 0 && LoadOrderById(m_Conn, id, &record) == Presence::Found)
         showWaybill(id, record);
@@ -145,18 +139,18 @@ void CDocManage::OnConfirm()
 
 void CDocManage::OnDelete()
 {
-    const int row = m_Form.list->GetFirstSelectedItem();
+    const int row = m_Form.list->SelectedRow();
     if (row < 0) {
         ShowMessage(this, QStringLiteral("没有选择记录"), MessageTitle::Info(), MessageIcon::Information);
         return;
     }
     const QString question = QStringLiteral("确认删除编号为 %1、收货人为 %2 的单据吗？删除后将不能恢复！")
-                                 .arg(m_Form.list->GetItemText(row, ResultNumberCell),
-                                      m_Form.list->GetItemText(row, ResultReceiverCell));
+                                 .arg(m_Form.list->Result().Text(row, ResultNumberCell),
+                                      m_Form.list->Result().Text(row, ResultReceiverCell));
     if (ShowMessage(this, question, MessageTitle::Info(), MessageIcon::Warning, MessageButtons::YesNoDefaultNo)
         != MessageAnswer::Yes)
         return;
-    const int id = m_Form.list->GetItemText(row, ResultIdCell).toInt();
+    const int id = int(m_Form.list->Result().Id(row));
     const WaybillChange change = DeleteWaybill(m_Conn, id);
     if (change == WaybillChange::Failed)
         return;
@@ -166,7 +160,7 @@ void CDocManage::OnDelete()
         warn(this, QStringLiteral("该单据已不存在，没有删除任何记录。"));
         return;
     }
-    m_Form.list->DeleteItem(row);
+    m_Form.list->RemoveRow(row);
     ShowMessage(this, QStringLiteral("数据删除成功!"), MessageTitle::Notice(), MessageIcon::Warning);
 }
 

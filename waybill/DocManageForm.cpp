@@ -2,8 +2,9 @@
 
 #include "DateRangeBar.h"
 #include "DialogBuilder.h"
-#include "ListCtrlCn.h"
 #include "OrderRecord.h"
+#include "ResultList.h"
+#include "StoredWaybills.h"
 #include "WindowSetup.h"
 
 #include <QComboBox>
@@ -23,17 +24,6 @@ constexpr int QueryFieldY = 7;
 constexpr int ButtonWidth = 62;
 constexpr int ButtonHeight = 18;
 
-struct ResultColumn {
-    const char *heading;
-    int width; // pixels
-};
-
-// Cells 0 to 9 of a found waybill.
-constexpr ResultColumn ResultColumns[] = {
-    {"单位/姓名", 100}, {"货物名称", 100}, {"编号", 120},     {"件数", 70},  {"运费", 70},
-    {"付款方式", 90},   {"代收货款", 90},  {"垫付货款", 90}, {"备注", 150}, {"ID", 80},
-};
-constexpr int NumberColumn = 2;
 constexpr int ResultRowHeight = 20;
 
 // The edit group: three rows of five label and field pairs.
@@ -108,13 +98,13 @@ void DocManageForm::buildQueryBar(DialogBuilder &b)
 
 void DocManageForm::buildResultList(DialogBuilder &b)
 {
-    list = b.place(new CListCtrlCn, ResultList, 7, 28, 658, 233);
-    int column = 0;
-    for (const ResultColumn &c : ResultColumns) {
-        const int width = column == NumberColumn ? std::max(c.width, list->NumberColumnWidth(NumberDigits)) : c.width;
-        list->InsertColumn(column++, QString::fromUtf8(c.heading), Qt::AlignHCenter, width);
-    }
-    list->SetExtendedStyle(CListCtrlCn::GridLines | CListCtrlCn::FullRowSelect);
+    list = b.place(new ::ResultList, ResultList, 7, 28, 658, 233);
+    ColumnTable columns = StoredWaybillColumns();
+    // Wide enough for any waybill number in the list's font.
+    int &numberWidth = columns[ResultNumberCell].width;
+    numberWidth = std::max(numberWidth, list->NumberColumnWidth(NumberDigits));
+    list->SetColumns(columns);
+    list->SetExtendedStyle(::ResultList::GridLines | ::ResultList::FullRowSelect);
     list->SetRowHeight(ResultRowHeight);
 }
 

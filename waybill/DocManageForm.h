@@ -4,7 +4,7 @@
 
 #include <QMap>
 
-class CListCtrlCn;
+class ResultList;
 class DialogBuilder;
 class QComboBox;
 class QDateEdit;
@@ -54,7 +54,7 @@ struct DocManageForm {
     QPushButton *queryButton = nullptr;
     QPushButton *deleteButton = nullptr;
     QPushButton *editButton = nullptr;
-    CListCtrlCn *list = nullptr;
+    ::ResultList *list = nullptr;
     // The fifteen fields of the edit group, by the OrderField they show.
     QMap<int, QLineEdit *> fields;
     QPushButton *confirmButton = nullptr;

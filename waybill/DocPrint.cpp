@@ -340,7 +340,7 @@ void CDocPrint::OnModify()
         return;
     }
     putRowIntoForm(m_Form.list->Row(row));
-    m_Form.list->removeRow(row);
+    m_Form.list->RemoveRow(row);
 }
 
 void CDocPrint::OnDelete()
@@ -351,15 +351,15 @@ void CDocPrint::OnDelete()
         return;
     }
     for (; row >= 0; row = m_Form.list->FirstSelectedRow())
-        m_Form.list->removeRow(row);
+        m_Form.list->RemoveRow(row);
 }
 
 void CDocPrint::OnDeleteAll()
 {
-    const QString question = QStringLiteral("确定要删除列表中的全部 %1 条货运记录吗？").arg(m_Form.list->rowCount());
+    const QString question = QStringLiteral("确定要删除列表中的全部 %1 条货运记录吗？").arg(m_Form.list->RowCount());
     if (ShowMessage(this, question, MessageTitle::Notice(), MessageIcon::Question, MessageButtons::YesNoDefaultNo)
         == MessageAnswer::Yes)
-        m_Form.list->setRowCount(0);
+        m_Form.list->RemoveAllRows();
 }
 
 void CDocPrint::OnManualNumber()
@@ -404,7 +404,7 @@ void CDocPrint::saveAndPrint(void (CDocPrint::*print)())
     showStoredNumbers(rows, save.number);
     (this->*print)();
     clearFormAfterSave();
-    m_Form.list->setRowCount(0);
+    m_Form.list->RemoveAllRows();
     GenerateNumber();
 }
 
@@ -423,7 +423,7 @@ void CDocPrint::renumberRefusedRows()
     const QString number = m_Form.number->text().trimmed();
     if (m_RefusedNumber.isEmpty() || number.isEmpty())
         return;
-    for (int row = 0; row < m_Form.list->rowCount(); ++row) {
+    for (int row = 0; row < m_Form.list->RowCount(); ++row) {
         if (m_Form.list->Row(row).value(OrderField::Number) == m_RefusedNumber)
             m_Form.list->SetCell(row, OrderField::Number, number);
     }

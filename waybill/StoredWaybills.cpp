@@ -15,13 +15,31 @@ WaybillChange changeOf(DatabaseConnection &conn, const SqlStatement &sql)
 
 } // namespace
 
-bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, QList<QStringList> *rows)
+const ColumnTable &StoredWaybillColumns()
 {
-    const SqlStatement sql(QStringLiteral("SELECT ID,SHR,GGMC,BH,JS,YF,FKFS,DS,DF,BZ FROM TX_Order "
-                                          "WHERE FW=? and WDATE between ? and ?"),
-                           {filter.destination, DayStart(filter.first), DayEnd(filter.last)});
-    const QStringList cells = QStringLiteral("SHR GGMC BH JS YF FKFS DS DF BZ ID").split(QLatin1Char(' '));
-    return QueryRows(conn, sql, cells, rows);
+    constexpr Qt::Alignment centre = Qt::AlignHCenter;
+    static const ColumnTable columns{
+        {QStringLiteral("SHR"), QStringLiteral("单位/姓名"), 100, centre, ColumnKind::Text},
+        {QStringLiteral("GGMC"), QStringLiteral("货物名称"), 100, centre, ColumnKind::Text},
+        {QStringLiteral("BH"), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
+        {QStringLiteral("JS"), QStringLiteral("件数"), 70, centre, ColumnKind::Count},
+        {QStringLiteral("YF"), QStringLiteral("运费"), 70, centre, ColumnKind::Amount},
+        {QStringLiteral("FKFS"), QStringLiteral("付款方式"), 90, centre, ColumnKind::Text},
+        {QStringLiteral("DS"), QStringLiteral("代收货款"), 90, centre, ColumnKind::Amount},
+        {QStringLiteral("DF"), QStringLiteral("垫付货款"), 90, centre, ColumnKind::Amount},
+        {QStringLiteral("BZ"), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
+        {QStringLiteral("ID"), QStringLiteral("ID"), 80, centre, ColumnKind::Count},
+    };
+    return columns;
+}
+
+bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, ResultTable *rows)
+{
+    static const QString text = QStringLiteral("SELECT ") + SelectList(StoredWaybillColumns())
+        + QStringLiteral(" FROM TX_Order WHERE FW=? and WDATE between ? and ?");
+    const SqlStatement sql(text, {filter.destination, DayStart(filter.first), DayEnd(filter.last)});
+    *rows = ResultTable(StoredWaybillColumns());
+    return DatabaseSession(conn).QueryTable(sql, rows, QStringLiteral("ID"));
 }
 
 WaybillChange CorrectWaybill(DatabaseConnection &conn, int id, const OrderRecord &record)

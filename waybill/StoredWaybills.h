@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrderRecord.h"
+#include "ResultTable.h"
 
 #include <QDate>
 #include <QList>
@@ -19,7 +20,8 @@ struct WaybillFilter {
 };
 
 // A found waybill as the result list shows it: SHR, GGMC, BH, JS, YF, FKFS,
-// DS, DF, BZ, and its ID in the last cell.
+// DS, DF, BZ, and its ID in the last cell; each row also carries the ID.
+const ColumnTable &StoredWaybillColumns();
 inline constexpr int ResultReceiverCell = 0;
 inline constexpr int ResultNumberCell = 2;
 inline constexpr int ResultIdCell = 9;
@@ -35,7 +37,7 @@ enum class WaybillChange { Done, NotFound, Failed };
 
 // The waybills whose save time (WDATE) falls between the first day's
 // 00:00:00 and the last day's 23:59:59, in the order the database gives them.
-bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, QList<QStringList> *rows);
+bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, ResultTable *rows);
 
 // Writes the correctable fields of record into the waybill with that ID.
 WaybillChange CorrectWaybill(DatabaseConnection &conn, int id, const OrderRecord &record);

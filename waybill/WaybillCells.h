@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrderRecord.h"
+#include "ResultTable.h"
 
 #include <QList>
 #include <QString>
@@ -9,10 +10,6 @@
 // OrderField, in the order of the list's columns.
 using WaybillRow = OrderRecord;
 
-struct EntryColumn {
-    QString heading;
-    int width; // pixels; 0 keeps the column out of sight
-};
-
-// The entry list's columns, one per entry field.
-const QList<EntryColumn> &EntryColumns();
+// The entry list's columns, one per entry field; the columns of width 0 are
+// out of sight but hold their cells.
+const ColumnTable &EntryColumns();

@@ -1,7 +1,5 @@
 #include "WaybillEntryList.h"
 
-#include "WindowSetup.h"
-
 #include <QHeaderView>
 
 namespace {
@@ -11,71 +9,37 @@ constexpr int RowHeight = 20;
 } // namespace
 
 WaybillEntryList::WaybillEntryList(QWidget *parent)
-    : QTableWidget(parent)
+    : ResultList(parent)
 {
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab leaves the list for the next control instead of walking its cells.
-    setTabKeyNavigation(false);
-    setShowGrid(true);
-    setWordWrap(false);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    UseDialogLook();
+    SetExtendedStyle(GridLines | FullRowSelect);
+    SetSortable(false);
     verticalHeader()->setMinimumSectionSize(RowHeight);
     verticalHeader()->setDefaultSectionSize(RowHeight);
-    setUpColumns();
-}
-
-void WaybillEntryList::setUpColumns()
-{
-    const QList<EntryColumn> &columns = EntryColumns();
-    setColumnCount(int(columns.size()));
-    QHeaderView *header = horizontalHeader();
-    header->setMinimumSectionSize(0);
-    header->setDefaultAlignment(Qt::AlignCenter);
-    header->setStretchLastSection(false);
-    for (int i = 0; i < columns.size(); ++i) {
-        setHorizontalHeaderItem(i, new QTableWidgetItem(columns.at(i).heading));
-        header->resizeSection(i, columns.at(i).width);
-    }
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    SetColumns(EntryColumns());
 }
 
 void WaybillEntryList::InsertTop(const WaybillRow &cells)
 {
-    insertRow(0);
-    for (int column = 0; column < columnCount(); ++column) {
-        auto *item = new QTableWidgetItem(cells.value(column));
-        item->setTextAlignment(Qt::AlignCenter);
-        setItem(0, column, item);
-    }
+    InsertRow(0, 0, cells);
 }
 
 WaybillRow WaybillEntryList::Row(int row) const
 {
-    WaybillRow cells;
-    for (int column = 0; column < columnCount(); ++column) {
-        const QTableWidgetItem *cell = item(row, column);
-        cells << (cell ? cell->text() : QString());
-    }
-    return cells;
+    return Result().RowTexts(row);
 }
 
 void WaybillEntryList::SetCell(int row, int field, const QString &text)
 {
-    if (QTableWidgetItem *cell = item(row, field))
-        cell->setText(text);
+    SetText(row, field, text);
 }
 
 QList<WaybillRow> WaybillEntryList::Rows() const
 {
     QList<WaybillRow> rows;
-    for (int row = 0; row < rowCount(); ++row)
+    for (int row = 0; row < RowCount(); ++row)
         rows << Row(row);
     return rows;
-}
-
-int WaybillEntryList::FirstSelectedRow() const
-{
-    return ::FirstSelectedRow(this);
 }

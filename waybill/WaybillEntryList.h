@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ResultList.h"
 #include "WaybillCells.h"
 
-#include <QTableWidget>
-
-// The list of waybills typed but not saved yet: one row per waybill, one
-// column per cell, the columns of width 0 out of sight but holding their
-// cells. It is the only store of a pending waybill.
-class WaybillEntryList : public QTableWidget
+// The list of waybills typed but not saved yet: a ResultList with one row per
+// waybill, one column per entry field, the columns of width 0 out of sight
+// but holding their cells, cells drawn in the dialog's own font, no sorting.
+// It is the only store of a pending waybill.
+class WaybillEntryList : public ResultList
 {
     Q_OBJECT
 
@@ -22,9 +22,6 @@ public:
     // Every row, from the top down.
     QList<WaybillRow> Rows() const;
     // The topmost selected row, or -1.
-    int FirstSelectedRow() const;
-    bool IsEmpty() const { return rowCount() == 0; }
-
-private:
-    void setUpColumns();
+    int FirstSelectedRow() const { return SelectedRow(); }
+    bool IsEmpty() const { return RowCount() == 0; }
 };

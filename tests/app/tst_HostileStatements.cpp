@@ -108,21 +108,21 @@ void TestHostileStatements::accounts()
     DatabaseConnection conn;
     QCOMPARE(AddAccount(conn, {value, value, value}), Insertion::Done);
     QCOMPARE(AddAccount(conn, {value, QStringLiteral("x"), QStringLiteral("x")}), Insertion::Duplicate);
-    QList<QStringList> rows;
+    ResultTable rows;
     QVERIFY(LoadAccounts(conn, &rows));
-    QCOMPARE(rows.size(), 2);
-    const QStringList added = rows.last();
+    QCOMPARE(rows.RowCount(), 2);
+    const QStringList added = rows.RowTexts(rows.RowCount() - 1);
     QCOMPARE(added.mid(1), QStringList(3, StoredForm(value)));
 
     const QString changed = value + QStringLiteral("2");
     QCOMPARE(ChangeAccount(conn, added.first().toInt(), {changed, changed, changed}), RowChange::Done);
     QVERIFY(LoadAccounts(conn, &rows));
-    QCOMPARE(rows.last().mid(1), QStringList(3, StoredForm(changed)));
-    QCOMPARE(rows.first().at(1), QStringLiteral("admin"));
+    QCOMPARE(rows.RowTexts(rows.RowCount() - 1).mid(1), QStringList(3, StoredForm(changed)));
+    QCOMPARE(rows.RowTexts(0).at(1), QStringLiteral("admin"));
 
     QCOMPARE(DeleteAccount(conn, changed), AccountRemoval::Deleted);
     QVERIFY(LoadAccounts(conn, &rows));
-    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.RowCount(), 1);
     QCOMPARE(messages.count(), 0);
 }
 
@@ -136,17 +136,17 @@ void TestHostileStatements::customers()
     QCOMPARE(AddClient(conn, {QStringLiteral("other"), QStringLiteral("000"), QString()}), Insertion::Done);
     QCOMPARE(AddClient(conn, {value, value, value}), Insertion::Done);
     QCOMPARE(AddClient(conn, {QStringLiteral("x"), value, QString()}), Insertion::Duplicate);
-    QList<QStringList> rows;
+    ResultTable rows;
     for (const ClientSearch search : {ClientSearch::ByName, ClientSearch::ByPhone}) {
         QVERIFY(SearchClients(conn, search, value, &rows));
-        QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.first().mid(1), QStringList(3, StoredForm(value)));
+        QCOMPARE(rows.RowCount(), 1);
+        QCOMPARE(rows.RowTexts(0).mid(1), QStringList(3, StoredForm(value)));
     }
-    const int id = rows.first().first().toInt();
+    const int id = rows.RowTexts(0).first().toInt();
     const QString changed = value + QStringLiteral("2");
     QCOMPARE(ChangeClient(conn, id, {changed, changed, changed}), RowChange::Done);
     QVERIFY(SearchClients(conn, ClientSearch::ByPhone, changed, &rows));
-    QCOMPARE(rows.value(0).mid(1), QStringList(3, StoredForm(changed)));
+    QCOMPARE(rows.RowTexts(0).mid(1), QStringList(3, StoredForm(changed)));
     QCOMPARE(DeleteClient(conn, id), RowChange::Done);
     QCOMPARE(rowCount(QStringLiteral("TX_Client")), 1);
     QCOMPARE(messages.count(), 0);
@@ -163,13 +163,13 @@ void TestHostileStatements::waybills()
                        {OrderInsertSql(waybillOf(value), QStringLiteral("2026-03-01 09:00:00")),
                         OrderInsertSql(waybillOf(QStringLiteral("other")), QStringLiteral("2026-03-01 09:00:00"))},
                        Transaction::Together));
-    QList<QStringList> rows;
+    ResultTable rows;
     QVERIFY(FindStoredWaybills(conn, {value, SaveDay, SaveDay}, &rows));
-    QCOMPARE(rows.size(), 1);
-    const int id = rows.first().at(ResultIdCell).toInt();
+    QCOMPARE(rows.RowCount(), 1);
+    const int id = rows.RowTexts(0).at(ResultIdCell).toInt();
     QVERIFY(QueryGoodsList(conn, value, SaveDay, SaveDay, &rows));
-    QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows.first().first(), StoredForm(value));
+    QCOMPARE(rows.RowCount(), 1);
+    QCOMPARE(rows.RowTexts(0).first(), StoredForm(value));
 
     const QString changed = value + QStringLiteral("2");
     QCOMPARE(CorrectWaybill(conn, id, waybillOf(changed)), WaybillChange::Done);
@@ -179,7 +179,7 @@ void TestHostileStatements::waybills()
         QCOMPARE(record.at(field), StoredForm(changed));
 
     QVERIFY(QueryPickupList(conn, {changed, {}, {}, QStringLiteral("未取货"), SaveDay, SaveDay}, &rows));
-    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.RowCount(), 1);
     OrderRecord pickup(OrderField::Count, value);
     QCOMPARE(SavePickup(conn, id, pickup), PickupSaved::Written);
     QCOMPARE(LoadOrderById(conn, id, &record), Presence::Found);

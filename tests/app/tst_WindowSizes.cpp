@@ -1,5 +1,5 @@
 #include "Chengheng.h"
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 #include "ListRowDelegate.h"
 #include "ControlOf.h"
 #include "DocPrint.h"
@@ -162,10 +162,11 @@ const QString LongWaybillNumber = QStringLiteral("202612132359591234");
 
 // The pixels a result list's number column lacks to show LongWaybillNumber
 // whole in its cells (0 when it shows it), after one row with it is listed.
-int missingNumberRoom(CListCtrlCn *list, int numberColumn)
+int missingNumberRoom(class ResultList *list, int numberColumn)
 {
-    const int row = list->InsertItem(list->GetItemCount(), QString());
-    list->SetItemText(row, numberColumn, LongWaybillNumber);
+    QStringList texts(list->Result().ColumnCount());
+    texts[numberColumn] = LongWaybillNumber;
+    const int row = list->AppendRow(1, texts);
     const QRect cell = list->visualRect(list->model()->index(row, numberColumn));
     const int room = cell.width() - ListRowDelegate::LeftMargin - ListRowDelegate::RightMargin;
     return std::max(0, QFontMetrics(list->RowFont()).horizontalAdvance(LongWaybillNumber) - room);
@@ -311,7 +312,7 @@ void TestWindowSizes::waybillNumbersShowWhole()
     MessageRecorder messages;
     const std::unique_ptr<QDialog> window(make());
     if (listColumn >= 0) {
-        auto *list = window->findChild<CListCtrlCn *>();
+        auto *list = window->findChild<class ResultList *>();
         QCOMPARE(list->model()->headerData(listColumn, Qt::Horizontal).toString(), QStringLiteral("编号"));
         QCOMPARE(missingNumberRoom(list, listColumn), 0);
     } else {

@@ -192,19 +192,18 @@ void TestBoundStatements::queryTableFillsTheColumnsAndIds()
     DatabaseConnection conn;
     QVERIFY(QueryTable(conn, {QStringLiteral("SELECT * FROM TX_Client WHERE KHXM<>? ORDER BY ID"), {QStringLiteral("x")}},
                        &table, QStringLiteral("ID")));
-    QCOMPARE(table.RowCount(), 3);
-    QCOMPARE(table.Id(0), qint64(7));
-    QCOMPARE(table.RowTexts(1), (QStringList{QString(), QString(), QStringLiteral("甲")}));
-    QCOMPARE(table.Id(1), ids.at(0).at(0).toLongLong());
-    QCOMPARE(table.RowTexts(2), (QStringList{QString(), QString(), QStringLiteral("乙")}));
-    QCOMPARE(table.Id(2), ids.at(1).at(0).toLongLong());
+    QCOMPARE(table.RowCount(), 2);
+    QCOMPARE(table.RowTexts(0), (QStringList{QString(), QString(), QStringLiteral("甲")}));
+    QCOMPARE(table.Id(0), ids.at(0).at(0).toLongLong());
+    QCOMPARE(table.RowTexts(1), (QStringList{QString(), QString(), QStringLiteral("乙")}));
+    QCOMPARE(table.Id(1), ids.at(1).at(0).toLongLong());
 
     ResultTable withoutIds({{QStringLiteral("KHXM"), QStringLiteral("名称")}});
     QVERIFY(QueryTable(conn, QStringLiteral("SELECT KHXM FROM TX_Client ORDER BY ID"), &withoutIds));
     QCOMPARE(withoutIds.RowCount(), 2);
     QCOMPARE(withoutIds.Id(1), qint64(0));
     QVERIFY(!QueryTable(conn, QStringLiteral("SELECT * FROM TX_Missing"), &withoutIds));
-    QCOMPARE(withoutIds.RowCount(), 2);
+    QVERIFY(withoutIds.IsEmpty());
     QCOMPARE(messages.count(), 1);
 }
 

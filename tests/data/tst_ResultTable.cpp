@@ -48,6 +48,29 @@ private Q_SLOTS:
         QCOMPARE(table.Text(0, 3), QString());
     }
 
+    // Lengths around the border where a text's length needs more room, and
+    // texts made of the character that marks it, leave the next text intact.
+    void longTextsLeaveTheNextIntact_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("just short") << QString(0xFFFE, QLatin1Char('a'));
+        QTest::newRow("first long") << QString(0xFFFF, QLatin1Char('b'));
+        QTest::newRow("past 16 bits") << QString(0x10001, QChar(0x8D27));
+        QTest::newRow("marker characters") << QString(3, QChar(0xFFFF));
+    }
+
+    void longTextsLeaveTheNextIntact()
+    {
+        QFETCH(QString, text);
+        ResultTable table(threeColumns());
+        table.Append(1, {QStringLiteral("前"), text, QStringLiteral("后")});
+        QCOMPARE(table.Text(0, 1).size(), text.size());
+        QCOMPARE(table.Text(0, 1), text);
+        QCOMPARE(table.Text(0, 2), QStringLiteral("后"));
+        table.SetText(0, 0, text);
+        QCOMPARE(table.RowTexts(0), QStringList({text, text, QStringLiteral("后")}));
+    }
+
     void rowsChangeMoveAndGo()
     {
         ResultTable table(threeColumns());

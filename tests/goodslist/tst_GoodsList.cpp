@@ -4,7 +4,7 @@
 #include "GoodsList.h"
 #include "GoodsListForm.h"
 #include "GoodsListQuery.h"
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
 #include "PictureButton.h"
@@ -56,11 +56,11 @@ SqlStatement insertSite(const QString &name)
     return {QStringLiteral("INSERT INTO TX_Site(FWDD) VALUES(?)"), {name}};
 }
 
-QStringList column(const CListCtrlCn *list, int column)
+QStringList column(const class ResultList *list, int column)
 {
     QStringList cells;
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        cells << list->GetItemText(row, column);
+    for (int row = 0; row < list->RowCount(); ++row)
+        cells << list->Result().Text(row, column);
     return cells;
 }
 
@@ -170,7 +170,7 @@ void TestGoodsList::standsAsItsTemplate()
         {1077, 47, 9, 62, 15}, {1078, 129, 9, 62, 15}, {1019, 222, 10, 65, 14}, {1074, 461, 7, 62, 18},
         {1070, 533, 7, 62, 18}, {1071, 603, 7, 62, 18}, {1061, 7, 28, 658, 334}, {1118, 119, 365, 546, 8},
     }));
-    const auto *list = ControlOf<CListCtrlCn>(&window, ResultList);
+    const auto *list = ControlOf<class ResultList>(&window, ResultList);
     QStringList headings;
     QList<int> widths;
     for (int c = 0; c < list->model()->columnCount(); ++c) {
@@ -224,7 +224,7 @@ void TestGoodsList::emptySiteTableQueriesTheEmptyDestination()
     ControlOf<QDateEdit>(&window, FirstDayEdit)->setDate(FirstDay);
     ControlOf<QDateEdit>(&window, LastDayEdit)->setDate(LastDay);
     ControlOf<QPushButton>(&window, QueryButton)->click();
-    QCOMPARE(column(ControlOf<CListCtrlCn>(&window, ResultList), 0), QStringList{QStringLiteral("无目的地")});
+    QCOMPARE(column(ControlOf<class ResultList>(&window, ResultList), 0), QStringList{QStringLiteral("无目的地")});
 }
 
 void TestGoodsList::listsThePeriodInReverseWithTotals()
@@ -245,14 +245,14 @@ void TestGoodsList::listsThePeriodInReverseWithTotals()
     MessageRecorder messages;
     CGoodsList window;
     query(window, QStringLiteral("北京"));
-    const auto *list = ControlOf<CListCtrlCn>(&window, ResultList);
+    const auto *list = ControlOf<class ResultList>(&window, ResultList);
     QCOMPARE(column(list, 0), reversed(queryOrder));
     const int z = int(column(list, 0).indexOf(QStringLiteral("Z")));
-    QCOMPARE(list->GetItemText(z, 1), QStringLiteral("电器"));
-    QCOMPARE(list->GetItemText(z, 2), QStringLiteral("NO-Z"));
-    QCOMPARE(list->GetItemText(z, 4), QStringLiteral("3元"));
-    QCOMPARE(list->GetItemText(z, 5), QStringLiteral("代扣"));
-    QCOMPARE(list->GetItemText(z, 8), QStringLiteral("备注"));
+    QCOMPARE(list->Result().Text(z, 1), QStringLiteral("电器"));
+    QCOMPARE(list->Result().Text(z, 2), QStringLiteral("NO-Z"));
+    QCOMPARE(list->Result().Text(z, 4), QStringLiteral("3元"));
+    QCOMPARE(list->Result().Text(z, 5), QStringLiteral("代扣"));
+    QCOMPARE(list->Result().Text(z, 8), QStringLiteral("备注"));
     QCOMPARE(totalsText(window), QStringLiteral("运费合计：15.50\t\t代收合计：103.00\t\t垫付合计：7.25"));
     QCOMPARE(messages.count(), 0);
 }
@@ -265,11 +265,11 @@ void TestGoodsList::secondQueryShowsItsResultOnly()
     CGoodsList window;
     query(window, QStringLiteral("北京"));
     query(window, QStringLiteral("上海"));
-    QCOMPARE(column(ControlOf<CListCtrlCn>(&window, ResultList), 0), QStringList{QStringLiteral("乙")});
+    QCOMPARE(column(ControlOf<class ResultList>(&window, ResultList), 0), QStringList{QStringLiteral("乙")});
     QCOMPARE(totalsText(window), QStringLiteral("运费合计：7.00\t\t代收合计：0.00\t\t垫付合计：0.00"));
 
     query(window, QStringLiteral("广州"));
-    QCOMPARE(ControlOf<CListCtrlCn>(&window, ResultList)->GetItemCount(), 0);
+    QCOMPARE(ControlOf<class ResultList>(&window, ResultList)->RowCount(), 0);
     QCOMPARE(totalsText(window), QStringLiteral("运费合计：0.00\t\t代收合计：0.00\t\t垫付合计：0.00"));
 }
 
@@ -281,7 +281,7 @@ void TestGoodsList::typedDestinationWithAQuote()
     MessageRecorder messages;
     CGoodsList window;
     query(window, QStringLiteral("O'Hara"));
-    QCOMPARE(column(ControlOf<CListCtrlCn>(&window, ResultList), 0), QStringList{QStringLiteral("奥哈拉")});
+    QCOMPARE(column(ControlOf<class ResultList>(&window, ResultList), 0), QStringList{QStringLiteral("奥哈拉")});
     QCOMPARE(messages.count(), 0);
 }
 
@@ -293,7 +293,7 @@ void TestGoodsList::failedQueryClearsListAndTotals()
     MessageRecorder messages;
     CGoodsList window;
     query(window, QStringLiteral("北京"));
-    QCOMPARE(ControlOf<CListCtrlCn>(&window, ResultList)->GetItemCount(), 1);
+    QCOMPARE(ControlOf<class ResultList>(&window, ResultList)->RowCount(), 1);
 
     QVERIFY(depot.execute({"DROP TABLE TX_Order"}));
     query(window, QStringLiteral("北京"));
@@ -301,7 +301,7 @@ void TestGoodsList::failedQueryClearsListAndTotals()
     QCOMPARE(messages.last().title, QStringLiteral("错误"));
     QVERIFY2(messages.last().text.contains(QStringLiteral("TX_Order"), Qt::CaseInsensitive),
              qPrintable(messages.last().text));
-    QCOMPARE(ControlOf<CListCtrlCn>(&window, ResultList)->GetItemCount(), 0);
+    QCOMPARE(ControlOf<class ResultList>(&window, ResultList)->RowCount(), 0);
     QCOMPARE(totalsText(window), QString());
 }
 
@@ -344,13 +344,13 @@ void TestGoodsList::exportsTheListAsShown()
     QCOMPARE(cells.value(QStringLiteral("B2")).text, QStringLiteral("北京"));
     QCOMPARE(cells.value(QStringLiteral("E2")).text, QStringLiteral("2026-03-01 至 2026-03-31"));
     QCOMPARE(cells.value(QStringLiteral("H2")).text, QStringLiteral("李制表"));
-    const auto *list = ControlOf<CListCtrlCn>(&window, ResultList);
+    const auto *list = ControlOf<class ResultList>(&window, ResultList);
     const QList<int> numbers{GoodsListColumn::Pieces, GoodsListColumn::Freight, GoodsListColumn::Collected,
                              GoodsListColumn::Advanced};
     for (int row = 0; row < 3; ++row) {
         for (int c = 0; c < GoodsListColumn::Count; ++c) {
             const SheetCell cell = cells.value(QString(QChar(u'A' + c)) + QString::number(4 + row));
-            const QString listed = list->GetItemText(row, c);
+            const QString listed = list->Result().Text(row, c);
             const bool number = numbers.contains(c) && listed != QStringLiteral("待定");
             QCOMPARE(cell.type, number ? QString() : QStringLiteral("inlineStr"));
             QCOMPARE(cell.text, number ? QString::number(listed.toDouble()) : listed);

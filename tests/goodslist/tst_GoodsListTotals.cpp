@@ -16,6 +16,14 @@ QStringList row(const QString &freight, const QString &collected, const QString 
     return cells;
 }
 
+GoodsListTotals sum(const QList<QStringList> &rows)
+{
+    ResultTable table(GoodsListColumns());
+    for (const QStringList &cells : rows)
+        table.Append(0, cells);
+    return SumGoodsList(table);
+}
+
 } // namespace
 
 class TestGoodsListTotals : public QObject
@@ -52,7 +60,7 @@ void TestGoodsListTotals::amountCellsCountByTheirLeadingNumber()
 {
     QFETCH(QString, cell);
     QFETCH(double, counted);
-    const GoodsListTotals totals = SumGoodsList({row(cell, cell, cell)});
+    const GoodsListTotals totals = sum({row(cell, cell, cell)});
     QCOMPARE(totals.freight, counted);
     QCOMPARE(totals.collected, counted);
     QCOMPARE(totals.advanced, counted);
@@ -61,11 +69,11 @@ void TestGoodsListTotals::amountCellsCountByTheirLeadingNumber()
 void TestGoodsListTotals::sumsEveryRowIntoItsColumn()
 {
     const GoodsListTotals totals =
-        SumGoodsList({row("12.5", "100", ""), row("", QStringLiteral("3元"), "7.25"), row(QStringLiteral("3元"), "", "x")});
+        sum({row("12.5", "100", ""), row("", QStringLiteral("3元"), "7.25"), row(QStringLiteral("3元"), "", "x")});
     QCOMPARE(totals.freight, 15.5);
     QCOMPARE(totals.collected, 103.0);
     QCOMPARE(totals.advanced, 7.25);
-    QCOMPARE(SumGoodsList({}).freight, 0.0);
+    QCOMPARE(sum({}).freight, 0.0);
 }
 
 void TestGoodsListTotals::totalsLineHasTabsAndTwoDecimals()

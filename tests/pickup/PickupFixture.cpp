@@ -2,7 +2,7 @@
 
 #include "ControlInput.h"
 #include "ControlOf.h"
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 #include "PickupQuery.h"
 #include "TakeGoodsForm.h"
 
@@ -40,9 +40,9 @@ SqlStatement WaybillInsert(const QString &number, const QHash<QString, QString> 
             bound};
 }
 
-CListCtrlCn *ResultListOf(QWidget *window)
+class ResultList *ResultListOf(QWidget *window)
 {
-    return ControlOf<CListCtrlCn>(window, ResultList);
+    return ControlOf<class ResultList>(window, ResultList);
 }
 
 void QueryPickups(QWidget *window, const QString &state, const QDate &first, const QDate &last)
@@ -56,9 +56,9 @@ void QueryPickups(QWidget *window, const QString &state, const QDate &first, con
 QStringList ListedNumbers(QWidget *window)
 {
     QStringList numbers;
-    const CListCtrlCn *list = ResultListOf(window);
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        numbers << list->GetItemText(row, PickupColumn::Number);
+    const class ResultList *list = ResultListOf(window);
+    for (int row = 0; row < list->RowCount(); ++row)
+        numbers << list->Result().Text(row, PickupColumn::Number);
     return numbers;
 }
 
@@ -66,13 +66,13 @@ QStringList ListedRow(QWidget *window, int row)
 {
     QStringList cells;
     for (int column = 0; column < PickupColumn::Count; ++column)
-        cells << ResultListOf(window)->GetItemText(row, column);
+        cells << ResultListOf(window)->Result().Text(row, column);
     return cells;
 }
 
 void ClickListedWaybill(QWidget *window, const QString &number)
 {
-    CListCtrlCn *list = ResultListOf(window);
+    class ResultList *list = ResultListOf(window);
     const int row = int(ListedNumbers(window).indexOf(number));
     QVERIFY2(row >= 0, qPrintable(number));
     if (!window->isVisible())

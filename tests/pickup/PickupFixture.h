@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class CListCtrlCn;
+class ResultList;
 class QWidget;
 
 // The day the pickup tests' waybills are saved on, unless they say otherwise.
@@ -19,7 +19,7 @@ inline const QDate SaveDay(2024, 3, 5);
 SqlStatement WaybillInsert(const QString &number, const QHash<QString, QString> &columns = {});
 
 // The window's result list.
-CListCtrlCn *ResultListOf(QWidget *window);
+ResultList *ResultListOf(QWidget *window);
 
 // Sets both date pickers and the filters, then presses "查询(&S)".
 void QueryPickups(QWidget *window, const QString &state, const QDate &first = SaveDay, const QDate &last = SaveDay);

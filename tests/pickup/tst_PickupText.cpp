@@ -66,11 +66,11 @@ void TestPickupText::choosesTheRowsByFilledFilters()
     MessageRecorder messages;
     QVERIFY(addPickupScene(depot));
     DatabaseConnection conn;
-    QList<QStringList> rows;
+    ResultTable rows;
     QVERIFY(QueryPickupList(conn, {"北京", receiver, number, "未取货", SaveDay, SaveDay}, &rows));
     QStringList numbers;
-    for (const QStringList &row : std::as_const(rows))
-        numbers << row.at(PickupColumn::Number);
+    for (int row = 0; row < rows.RowCount(); ++row)
+        numbers << rows.Text(row, PickupColumn::Number);
     numbers.sort();
     QCOMPARE(numbers, found);
     QCOMPARE(messages.count(), 0);
@@ -102,7 +102,10 @@ void TestPickupText::sumsTheLeadingNumbers()
     QFETCH(QList<QStringList>, rows);
     QFETCH(QString, charged);
     QFETCH(QString, received);
-    const PickupTotals totals = SumPickupRows(rows);
+    ResultTable table(PickupListColumns());
+    for (const QStringList &cells : std::as_const(rows))
+        table.Append(0, cells);
+    const PickupTotals totals = SumPickupRows(table);
     QCOMPARE(ChargedTotalsLine(totals), charged);
     QCOMPARE(ReceivedTotalsLine(totals), received);
 }

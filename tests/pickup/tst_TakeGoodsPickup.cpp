@@ -1,7 +1,7 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "DocPrint.h"
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
 #include "PickupFixture.h"
@@ -44,7 +44,7 @@ void listWaybills(CTakeGoods *dialog)
 {
     SetBoxText(dialog, DestinationBox, "北京");
     QueryPickups(dialog, "未取货");
-    QCOMPARE(ResultListOf(dialog)->GetItemCount(), 2);
+    QCOMPARE(ResultListOf(dialog)->RowCount(), 2);
 }
 
 // The window shown and active, listing the fixture, with A loaded and unlocked.
@@ -279,7 +279,7 @@ void TestTakeGoodsPickup::clickBesideTheRowsKeepsTheGroup()
     listWaybills(&dialog);
     ClickListedWaybill(&dialog, "A");
     PressButton(&dialog, UnlockButton);
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
     QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
     QCOMPARE(TextOf(&dialog, FreightEdit), QStringLiteral("12.5"));
@@ -295,7 +295,7 @@ void TestTakeGoodsPickup::keyboardChoosesAWaybill()
     MessageRecorder messages;
     CTakeGoods dialog;
     listWaybills(&dialog);
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     QVERIFY(FocusControl(list));
     const QStringList listed = ListedNumbers(&dialog);
     QTest::keyClick(list, Qt::Key_Home);
@@ -455,10 +455,10 @@ void TestTakeGoodsPickup::confirmReturnsToTheList()
     QTest::keyClick(confirm, Qt::Key_Space);
     QCOMPARE(messages.texts(), QStringList{Saved});
 
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     QCOMPARE(QApplication::focusWidget(), list);
-    const int row = list->GetFirstSelectedItem();
-    QCOMPARE(row < 0 ? QString() : list->GetItemText(row, PickupColumn::Number), selected);
+    const int row = list->SelectedRow();
+    QCOMPARE(row < 0 ? QString() : list->Result().Text(row, PickupColumn::Number), selected);
     if (row >= 0)
         QCOMPARE(list->currentIndex().row(), row);
 }

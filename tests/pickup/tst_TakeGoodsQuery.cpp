@@ -2,7 +2,7 @@
 #include "ControlOf.h"
 #include "DialogTemplate.h"
 #include "HeaderCtrlCn.h"
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 #include "MessageRecorder.h"
 #include "PickupFixture.h"
 #include "SpreadsheetOpener.h"
@@ -122,7 +122,7 @@ void TestTakeGoodsQuery::standsAsItsTemplate()
         {1148, 360, 305, 42, 14}, {1059, 407, 308, 41, 8},  {1029, 452, 305, 201, 14}, {1118, 20, 327, 460, 8},
         {1119, 20, 339, 460, 8},  {1147, 485, 329, 73, 18}, {1075, 580, 329, 73, 18},
     }));
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     const QStringList headings{"单位/姓名", "联系电话", "货物名称", "编号",     "件数",     "运费",     "实收运费", "付款方式",
                                "代收货款",  "实际代收", "垫付货款", "实际垫付", "备注",     "是否取货", "ID"};
     // The number column is as wide as a whole waybill number needs.
@@ -153,7 +153,7 @@ void TestTakeGoodsQuery::opensWithFilledBoxesAndNoQuery()
     QVERIFY(depot.execute(queryFixture()));
     MessageRecorder messages;
     CTakeGoods dialog;
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 0);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 0);
     QCOMPARE(labelText(&dialog, ChargedTotalsLabel), QString());
     QCOMPARE(labelText(&dialog, ReceivedTotalsLabel), QString());
     QVERIFY(!exportEnabled(&dialog));
@@ -254,7 +254,7 @@ void TestTakeGoodsQuery::listsEveryColumnOfAWaybill()
     CTakeGoods dialog;
     SetBoxText(&dialog, DestinationBox, "北京");
     QueryPickups(&dialog, "未取货");
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 1);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 1);
     const QStringList expected{"O'Neil", "010-1", "电子产品", "N-7", "3", "12.5", "12", "提付",
                                "100",    "99",    "5",        "4",   "易碎", "未取货", id};
     QCOMPARE(ListedRow(&dialog, 0), expected);
@@ -362,7 +362,7 @@ void TestTakeGoodsQuery::failingQueryClearsEverything()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().title, QStringLiteral("错误"));
     QVERIFY2(messages.last().text.contains("TX_Order"), qPrintable(messages.last().text));
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 0);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 0);
     QCOMPARE(labelText(&dialog, ChargedTotalsLabel), QString());
     QCOMPARE(labelText(&dialog, ReceivedTotalsLabel), QString());
     QVERIFY(!exportEnabled(&dialog));
@@ -375,7 +375,7 @@ void TestTakeGoodsQuery::failingQueryClearsEverything()
     messages.clear();
     QueryPickups(&dialog, "未取货");
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 0);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 0);
     QCOMPARE(labelText(&dialog, ChargedTotalsLabel), QString());
     QVERIFY(!exportEnabled(&dialog));
 }

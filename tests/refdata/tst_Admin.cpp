@@ -49,6 +49,15 @@ ReportList *listOf(CAdmin &window)
     return ControlOf<ReportList>(&window, AccountList);
 }
 
+// How many of the list's cells, in sight or not, read exactly text.
+int cellsReading(const ReportList *list, const QString &text)
+{
+    int count = 0;
+    for (int row = 0; row < list->RowCount(); ++row)
+        count += int(list->Result().RowTexts(row).count(text));
+    return count;
+}
+
 void click(CAdmin &window, int id)
 {
     QTest::mouseClick(ControlOf<QPushButton>(&window, id), Qt::LeftButton);
@@ -156,9 +165,9 @@ void TestAdmin::buildsTheTemplate()
     }
     ReportList *list = listOf(window);
     QStringList headings;
-    for (int i = 0; i < list->columnCount(); ++i) {
-        headings << list->horizontalHeaderItem(i)->text();
-        QVERIFY(list->horizontalHeaderItem(i)->textAlignment() & Qt::AlignHCenter);
+    for (int i = 0; i < list->model()->columnCount(); ++i) {
+        headings << list->model()->headerData(i, Qt::Horizontal).toString();
+        QVERIFY(list->model()->headerData(i, Qt::Horizontal, Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter);
     }
     QCOMPARE(headings, (QStringList{"ID", "帐号", "密码", "姓名"}));
     QCOMPARE(list->columnWidth(0), 50);
@@ -175,8 +184,8 @@ void TestAdmin::listsAccountsWithoutPasswords()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     ReportList *list = listOf(window);
-    QCOMPARE(list->rowCount(), 2);
-    QCOMPARE(list->RowTexts(1).mid(1), (QStringList{"clerk", "pw'1", "张敏"}));
+    QCOMPARE(list->RowCount(), 2);
+    QCOMPARE(list->Result().RowTexts(1).mid(1), (QStringList{"clerk", "pw'1", "张敏"}));
 
     // Dragging the divider before 姓名, where a column of width 0 would be
     // pulled open, widens 帐号: the password stays out of view.
@@ -196,7 +205,7 @@ void TestAdmin::listsAccountsWithoutPasswords()
     ClickRow(listOf(window), 1);
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
     QVERIFY(!ControlOf<QLineEdit>(&window, PasswordEdit)->displayText().contains(QStringLiteral("pw")));
-    QCOMPARE(window.m_SelectedId, list->RowTexts(1).value(0).toInt());
+    QCOMPARE(window.m_SelectedId, list->Result().RowTexts(1).value(0).toInt());
 }
 
 void TestAdmin::enterInThePasswordChangesTheChosenAccount_data()
@@ -277,7 +286,7 @@ void TestAdmin::keysTakeOverARow()
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
     QTest::keyClick(list, Qt::Key(key));
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
-    QCOMPARE(window.m_SelectedId, list->RowTexts(1).value(0).toInt());
+    QCOMPARE(window.m_SelectedId, list->Result().RowTexts(1).value(0).toInt());
     QCOMPARE(messages.count(), 0);
     QCOMPARE(storedAccounts().size(), 2);
     QTest::keyClick(list, Qt::Key_Tab);
@@ -319,7 +328,7 @@ void TestAdmin::addChecksTheFields()
     QCOMPARE(messages.last().icon, added ? MessageIcon::NoIcon : MessageIcon::Information);
     QCOMPARE(storedAccounts(), added ? before + QList<QStringList>{typed} : before);
     QCOMPARE(FieldTexts(&window, Fields), (added ? QStringList{"", "", ""} : typed));
-    QCOMPARE(listOf(window)->rowCount(), storedAccounts().size());
+    QCOMPARE(listOf(window)->RowCount(), storedAccounts().size());
 }
 
 void TestAdmin::changeWritesTheClickedAccount()
@@ -355,7 +364,7 @@ void TestAdmin::changeWritesTheClickedAccount()
     click(window, ChangeButton);
     QCOMPARE(messages.texts(), QStringList{"数据修改成功!"});
     QVERIFY(storedAccounts().contains(QStringList{"admin", "pw'1", "张敏"}));
-    QCOMPARE(listOf(window)->findItems(QStringLiteral("admin"), Qt::MatchExactly).size(), 2);
+    QCOMPARE(cellsReading(listOf(window), QStringLiteral("admin")), 2);
 
     messages.clear();
     ClickRow(listOf(window), 1);
@@ -458,7 +467,7 @@ void TestAdmin::deleteKeepsOneAccount()
     for (const QStringList &account : storedAccounts())
         stored << account.first();
     QCOMPARE(stored, left);
-    QCOMPARE(listOf(window)->rowCount(), left.size());
+    QCOMPARE(listOf(window)->RowCount(), left.size());
     QCOMPARE(TextOf(&window, NameEdit), message == Deleted ? QString() : QStringLiteral("kept?"));
 }
 
@@ -470,7 +479,7 @@ void TestAdmin::twoWorkstationsDeletingKeepOneAccount()
     QVERIFY(depot.execute(accounts()));
     MessageRecorder messages;
     CAdmin window;
-    QCOMPARE(listOf(window)->rowCount(), 2);
+    QCOMPARE(listOf(window)->RowCount(), 2);
     SetFieldText(&window, AccountEdit, QStringLiteral("clerk"));
 
     RivalDelete rival;
@@ -486,7 +495,7 @@ void TestAdmin::twoWorkstationsDeletingKeepOneAccount()
     QVERIFY(rival.committed);
     QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{OnlyOne});
     QCOMPARE(storedAccounts(), (QList<QStringList>{{"clerk", "pw'1", "张敏"}}));
-    QCOMPARE(listOf(window)->rowCount(), 1);
+    QCOMPARE(listOf(window)->RowCount(), 1);
 }
 
 void TestAdmin::failingStatementIsNoSuccess()

@@ -45,8 +45,8 @@ ReportList *listOf(CClient &window)
 QStringList column(CClient &window, int column)
 {
     QStringList texts;
-    for (int row = 0; row < listOf(window)->rowCount(); ++row)
-        texts << listOf(window)->RowTexts(row).value(column);
+    for (int row = 0; row < listOf(window)->RowCount(); ++row)
+        texts << listOf(window)->Result().RowTexts(row).value(column);
     texts.sort();
     return texts;
 }
@@ -118,8 +118,8 @@ void TestClient::buildsTheTemplate()
     ReportList *list = listOf(window);
     QStringList headings;
     QList<int> widths;
-    for (int i = 0; i < list->columnCount(); ++i) {
-        headings << list->horizontalHeaderItem(i)->text();
+    for (int i = 0; i < list->model()->columnCount(); ++i) {
+        headings << list->model()->headerData(i, Qt::Horizontal).toString();
         widths << list->columnWidth(i);
     }
     QCOMPARE(headings, (QStringList{"编号", "单位/名称", "联系电话", "联系地址"}));
@@ -140,7 +140,7 @@ void TestClient::searchWaitsForAMode()
     MessageRecorder messages;
     CClient window;
     click(window, SearchButton);
-    QCOMPARE(listOf(window)->rowCount(), 0);
+    QCOMPARE(listOf(window)->RowCount(), 0);
     QCOMPARE(messages.count(), 0);
 }
 
@@ -190,8 +190,8 @@ void TestClient::rowClickTakesTheCustomer()
     CClient window;
     window.show();
     search(window, NameRadio, QStringLiteral("张三"));
-    QCOMPARE(listOf(window)->rowCount(), 1);
-    const QStringList row = listOf(window)->RowTexts(0);
+    QCOMPARE(listOf(window)->RowCount(), 1);
+    const QStringList row = listOf(window)->Result().RowTexts(0);
     QVERIFY(ClickRowOf(listOf(window), QStringLiteral("张三")));
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"张三", "13880001111", "北京路1号"}));
     QCOMPARE(window.m_SelectedId, row.value(0).toInt());
@@ -246,7 +246,7 @@ void TestClient::addChecksNameAndPhone()
     QCOMPARE(storedClients(), added ? before + QList<QStringList>{typed} : before);
     QCOMPARE(FieldTexts(&window, Fields), (added ? QStringList{"", "", ""} : typed));
     // Searched again with the same settings (every telephone holds a 1).
-    QCOMPARE(listOf(window)->rowCount(), storedClients().size());
+    QCOMPARE(listOf(window)->RowCount(), storedClients().size());
     QCOMPARE(column(window, 1).contains(typed.value(0)), added);
 }
 
@@ -277,7 +277,7 @@ void TestClient::changeWritesTheClickedCustomer()
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
     QCOMPARE(window.m_SelectedId, 0);
     QVERIFY(storedClients().contains(QStringList{"李四", "139", "新'地址"}));
-    QCOMPARE(listOf(window)->rowCount(), 7);
+    QCOMPARE(listOf(window)->RowCount(), 7);
 
     // An empty field stops the change.
     messages.clear();
@@ -301,7 +301,7 @@ void TestClient::deleteKeepsTheFields()
     click(window, DeleteButton);
     QCOMPARE(messages.texts(MessageButtons::Ok), QStringList{"数据删除成功!"});
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
-    QCOMPARE(listOf(window)->rowCount(), 0);
+    QCOMPARE(listOf(window)->RowCount(), 0);
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"O'Brien", "137", ""}));
     QCOMPARE(storedClients().size(), 6);
 
@@ -316,7 +316,7 @@ void TestClient::deleteKeepsTheFields()
     click(window, AddButton);
     QCOMPARE(messages.texts(), QStringList{"数据添加成功!"});
     QCOMPARE(storedClients().last(), (QStringList{"O'Brien", "137", ""}));
-    QCOMPARE(listOf(window)->rowCount(), 1);
+    QCOMPARE(listOf(window)->RowCount(), 1);
 
     // Nothing clicked since the fields were emptied: nothing is deleted.
     messages.clear();
@@ -339,7 +339,7 @@ void TestClient::enterInTheSearchFieldSearches()
     QVERIFY(FocusControl(searchText));
     SetFieldText(&window, SearchEdit, QString());
     QTest::keyClick(searchText, Qt::Key_Return);
-    QCOMPARE(listOf(window)->rowCount(), 7);
+    QCOMPARE(listOf(window)->RowCount(), 7);
     QCOMPARE(storedClients().size(), 7);
     QCOMPARE(messages.count(), 0);
     QVERIFY(window.isVisible());

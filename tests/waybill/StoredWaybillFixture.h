@@ -3,7 +3,7 @@
 #include "ControlOf.h"
 #include "DocManage.h"
 #include "DocManageForm.h"
-#include "ListCtrlCn.h"
+#include "ResultList.h"
 #include "OrderRecord.h"
 #include "TempDepot.h"
 
@@ -42,17 +42,17 @@ inline int StoredIdOf(const QString &number)
     return rows.isEmpty() ? 0 : rows.first().first().toInt();
 }
 
-inline CListCtrlCn *ResultListOf(QWidget *dialog)
+inline class ResultList *ResultListOf(QWidget *dialog)
 {
-    return ControlOf<CListCtrlCn>(dialog, DocManageForm::ResultList);
+    return ControlOf<class ResultList>(dialog, DocManageForm::ResultList);
 }
 
 // The list row of the waybill with that number (cell 2), or -1.
 inline int ResultRowOf(QWidget *dialog, const QString &number)
 {
-    CListCtrlCn *list = ResultListOf(dialog);
-    for (int row = 0; row < list->GetItemCount(); ++row) {
-        if (list->GetItemText(row, 2) == number)
+    class ResultList *list = ResultListOf(dialog);
+    for (int row = 0; row < list->RowCount(); ++row) {
+        if (list->Result().Text(row, 2) == number)
             return row;
     }
     return -1;
@@ -60,7 +60,7 @@ inline int ResultRowOf(QWidget *dialog, const QString &number)
 
 inline void ClickResultRow(QWidget *dialog, int row)
 {
-    CListCtrlCn *list = ResultListOf(dialog);
+    class ResultList *list = ResultListOf(dialog);
     const QRect cell = list->visualRect(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }

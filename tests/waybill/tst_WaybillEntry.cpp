@@ -222,9 +222,9 @@ void TestWaybillEntry::setsUpTheEntryList()
     const QStringList headings{"开票日期", "编号", "开票人员", "发往", "收货人", "联系电话", "收货地址", "规格名称",
                                "件数", "货物重量", "付款方式", "运费", "保价金额", "代收金额", "垫付金额", "发货人",
                                "联系电话", "备注信息"};
-    QCOMPARE(list->columnCount(), 18);
+    QCOMPARE(list->model()->columnCount(), 18);
     for (int column = 0; column < 18; ++column) {
-        QCOMPARE(list->horizontalHeaderItem(column)->text(), headings.at(column));
+        QCOMPARE(list->model()->headerData(column, Qt::Horizontal).toString(), headings.at(column));
         const int width = column >= 7 && column <= 14 ? 90 : 0;
         QCOMPARE(list->horizontalHeader()->sectionSize(column), width);
     }
@@ -235,7 +235,7 @@ void TestWaybillEntry::setsUpTheEntryList()
     fillForm(&dialog);
     addToList(&dialog);
     QCOMPARE(list->rowHeight(0), 20);
-    QCOMPARE(list->item(0, 7)->textAlignment(), int(Qt::AlignCenter));
+    QCOMPARE(list->model()->index(0, 7).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 }
 
 void TestWaybillEntry::loadsChoiceListsReversed()
@@ -278,7 +278,7 @@ void TestWaybillEntry::addCopiesTheFormAndClearsTheGoods()
     addToList(&dialog);
 
     WaybillEntryList *list = EntryListOf(&dialog);
-    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->RowCount(), 1);
     const WaybillRow expected{"2026-03-09", number, Issuer, "北京", "张收", "13800000001", "长安街1号", "日用百货",
                               "3件", "20kg", "现付", "15.00", "200.00", "0.00", "0.00", "王发", "13900000002",
                               "易碎"};
@@ -323,7 +323,7 @@ void TestWaybillEntry::addHonoursTheSingleRecordLimit()
 
     WaybillEntryList *list = EntryListOf(&dialog);
     if (limit) {
-        QCOMPARE(list->rowCount(), 1);
+        QCOMPARE(list->RowCount(), 1);
         QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收1"));
         QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.last().text, QStringLiteral("非常对不起！\n\n系统设置只允许录入一条货运记录！"));
@@ -332,7 +332,7 @@ void TestWaybillEntry::addHonoursTheSingleRecordLimit()
         // The refused form is left as it was.
         QCOMPARE(TextOf(&dialog, PiecesEdit), QStringLiteral("3件2"));
     } else {
-        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->RowCount(), 2);
         QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收2"));
         QCOMPARE(list->Row(1).at(OrderField::Receiver), QStringLiteral("张收1"));
         QCOMPARE(messages.count(), 0);
@@ -459,7 +459,7 @@ void TestWaybillEntry::modifyPutsTheRowBack()
     list->selectRow(1);
     menuItem(&dialog, 32778)->trigger();
 
-    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->RowCount(), 1);
     QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收2"));
     const QList<std::pair<int, int>> copied{{DestinationBox, OrderField::Destination}, {ReceiverBox, OrderField::Receiver},
                                             {ReceiverPhoneBox, OrderField::ReceiverPhone}, {AddressEdit, OrderField::ReceiverAddress},
@@ -522,7 +522,7 @@ void TestWaybillEntry::modifyAndDeleteNeedASelection()
     addToList(&dialog);
     EntryListOf(&dialog)->clearSelection();
     menuItem(&dialog, command)->trigger();
-    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(EntryListOf(&dialog)->RowCount(), 1);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().text, QStringLiteral("没有选择记录"));
     QCOMPARE(messages.last().title, QStringLiteral("提示:"));
@@ -546,7 +546,7 @@ void TestWaybillEntry::deletesSelectedAndAllRows()
     list->selectionModel()->select(list->model()->index(2, 0),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     menuItem(&dialog, 32779)->trigger();
-    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->RowCount(), 2);
     QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收3"));
     QCOMPARE(list->Row(1).at(OrderField::Receiver), QStringLiteral("张收1"));
 
@@ -554,7 +554,7 @@ void TestWaybillEntry::deletesSelectedAndAllRows()
     list->clearSelection();
     messages.queueAnswer(MessageAnswer::No);
     menuItem(&dialog, 32780)->trigger();
-    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->RowCount(), 2);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
     QVERIFY(messages.last().text.contains(QStringLiteral("全部 2 条")));
@@ -651,7 +651,7 @@ void TestWaybillEntry::keysWalkTheWholeTabOrder()
         QTest::keyClick(focus, actionButton ? Qt::Key_Tab : Qt::Key(key));
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::number(next));
     }
-    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(EntryListOf(&dialog)->RowCount(), 1);
     QCOMPARE(messages.count(), 0);
 }
 
@@ -666,12 +666,12 @@ void TestWaybillEntry::enterPressesTheAddButton()
     auto *add = ControlOf<QPushButton>(&dialog, AddButton);
     QVERIFY(FocusControl(add));
     QTest::keyClick(add, Qt::Key_Enter);
-    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(EntryListOf(&dialog)->RowCount(), 1);
     QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, ReceiverBox)->hasFocus(); }));
 
     // Enter in a field never presses the default button.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(EntryListOf(&dialog)->RowCount(), 1);
     QCOMPARE(messages.count(), 0);
 }
 
@@ -746,7 +746,7 @@ void TestWaybillEntry::closingWithPendingRowsAsks()
         return;
     }
     QVERIFY(dialog->isVisible());
-    QCOMPARE(EntryListOf(dialog)->rowCount(), typedOnly ? 0 : 1);
+    QCOMPARE(EntryListOf(dialog)->RowCount(), typedOnly ? 0 : 1);
     if (typedOnly)
         QCOMPARE(TextOf(dialog, FreightEdit), QStringLiteral("15.00"));
     // Esc asks the same way.
@@ -827,7 +827,7 @@ void TestWaybillEntry::altAReadsTheAmountBeingTyped()
     TypeText(freight, typed);
     // A mnemonic presses its button a moment later, as a click shown.
     QTest::keyClick(freight, Qt::Key_A, Qt::AltModifier);
-    QTRY_COMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QTRY_COMPARE(EntryListOf(&dialog)->RowCount(), 1);
     QCOMPARE(messages.texts(), QStringList());
     QCOMPARE(EntryListOf(&dialog)->Row(0).at(OrderField::Freight), stored);
 }

@@ -102,7 +102,7 @@ void openWithTwoWaybills(TempDepot &depot, CDocManage &dialog)
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QueryWaybills(&dialog, QStringLiteral("北京"), March1, March1);
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 2);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 2);
 }
 
 } // namespace
@@ -163,7 +163,7 @@ void TestWaybillMaintenance::matchesItsTemplate()
     QCOMPARE(ControlOf<QLabel>(&dialog, AdvancedLabel)->text(), QStringLiteral("垫付货款："));
     QCOMPARE(ControlOf<QLabel>(&dialog, RemarksLabel)->text(), QStringLiteral("备注信息："));
 
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     const QStringList headings{"单位/姓名", "货物名称", "编号", "件数", "运费", "付款方式", "代收货款", "垫付货款", "备注", "ID"};
     // The number column is as wide as a whole waybill number needs.
     const QList<int> widths{100, 100, std::max(120, list->NumberColumnWidth(18)), 70, 70, 90, 90, 90, 150, 80};
@@ -228,10 +228,10 @@ void TestWaybillMaintenance::findsBySaveTimeAndDestination()
 
     CDocManage dialog;
     QueryWaybills(&dialog, QStringLiteral("北京"), March1, March2);
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     QStringList found;
-    for (int row = 0; row < list->GetItemCount(); ++row)
-        found << list->GetItemText(row, 2);
+    for (int row = 0; row < list->RowCount(); ++row)
+        found << list->Result().Text(row, 2);
     found.sort();
     QCOMPARE(found, QStringList({"first-second", "last-second"}));
     QCOMPARE(ControlOf<QDateEdit>(&dialog, FirstDate)->displayFormat(), QStringLiteral("yyyy-MM-dd"));
@@ -240,15 +240,15 @@ void TestWaybillMaintenance::findsBySaveTimeAndDestination()
     const int row = ResultRowOf(&dialog, QStringLiteral("last-second"));
     QStringList cells;
     for (int cell = 0; cell < 10; ++cell)
-        cells << list->GetItemText(row, cell);
+        cells << list->Result().Text(row, cell);
     const QStringList expected{"收last-second", "电子产品", "last-second", "2", "30.00", "代扣", "250.00", "0.00",
                                "备注last-second", QString::number(StoredIdOf(QStringLiteral("last-second")))};
     QCOMPARE(cells, expected);
 
     // A destination typed into the filter, not chosen from it, is used as typed.
     QueryWaybills(&dialog, QStringLiteral("拉萨"), March1, March2);
-    QCOMPARE(list->GetItemCount(), 1);
-    QCOMPARE(list->GetItemText(0, 2), QStringLiteral("typed"));
+    QCOMPARE(list->RowCount(), 1);
+    QCOMPARE(list->Result().Text(0, 2), QStringLiteral("typed"));
     QCOMPARE(messages.count(), 0);
 }
 
@@ -275,26 +275,26 @@ void TestWaybillMaintenance::keyboardReachesTheListShowsARowAndStartsTheEdit()
     MessageRecorder messages;
     CDocManage dialog;
     openWithTwoWaybills(depot, dialog);
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     // Tab leaves a date picker at once, as it leaves any other control.
     QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, FirstDate)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ControlOf<QWidget>(&dialog, LastDate));
 
     // Enter on a button presses it.
-    list->DeleteAllItems();
+    list->RemoveAllRows();
     QVERIFY(FocusControl(ControlOf<QWidget>(&dialog, QueryButton)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(list->GetItemCount(), 2);
+    QCOMPARE(list->RowCount(), 2);
 
     QVERIFY(FocusControl(list));
     list->setCurrentIndex(list->model()->index(1, 0));
     QCOMPARE(dialog.m_SelectedId, 0);
     QTest::keyClick(list, Qt::Key_Space);
-    const QString number = list->GetItemText(1, 2);
+    const QString number = list->Result().Text(1, 2);
     QCOMPARE(dialog.m_SelectedId, StoredIdOf(number));
     QCOMPARE(groupTexts(&dialog), asStored(number));
-    QCOMPARE(list->GetFirstSelectedItem(), 1);
+    QCOMPARE(list->SelectedRow(), 1);
 
     click(&dialog, EditButton);
     QVERIFY(groupEnabled(&dialog));
@@ -316,10 +316,10 @@ void TestWaybillMaintenance::correctionGoesToTheClickedWaybill()
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
     // The arrow keys move to the other waybill and show it, as a click does:
     // the correction goes to the waybill the clerk sees.
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     QVERIFY(FocusControl(list));
     QTest::keyClick(list, ResultRowOf(&dialog, QStringLiteral("N-2")) == 0 ? Qt::Key_Down : Qt::Key_Up);
-    QCOMPARE(list->GetItemText(list->GetFirstSelectedItem(), 2), QStringLiteral("N-1"));
+    QCOMPARE(list->Result().Text(list->SelectedRow(), 2), QStringLiteral("N-1"));
     QCOMPARE(groupTexts(&dialog), asStored(QStringLiteral("N-1")));
 
     click(&dialog, EditButton);
@@ -342,10 +342,10 @@ void TestWaybillMaintenance::correctionGoesToTheClickedWaybill()
     QCOMPARE(storedFields(QStringLiteral("N-1")), corrected);
     QCOMPARE(storedFields(QStringLiteral("N-2")), asStored(QStringLiteral("N-2")));
     const int row = ResultRowOf(&dialog, QStringLiteral("N-1"));
-    QCOMPARE(list->GetItemText(row, 0), QStringLiteral("O'Neil"));
-    QCOMPARE(list->GetItemText(row, 4), QStringLiteral("15.00"));
-    QCOMPARE(list->GetItemText(row, 8), QStringLiteral("''; DROP TABLE TX_Order; --"));
-    QCOMPARE(list->GetItemCount(), 2);
+    QCOMPARE(list->Result().Text(row, 0), QStringLiteral("O'Neil"));
+    QCOMPARE(list->Result().Text(row, 4), QStringLiteral("15.00"));
+    QCOMPARE(list->Result().Text(row, 8), QStringLiteral("''; DROP TABLE TX_Order; --"));
+    QCOMPARE(list->RowCount(), 2);
     QVERIFY(groupDisabled(&dialog));
     QCOMPARE(groupTexts(&dialog), corrected);
     QCOMPARE(dialog.m_SelectedId, StoredIdOf(QStringLiteral("N-1")));
@@ -398,7 +398,7 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
     QCOMPARE(messages.last().title, QStringLiteral("提示:"));
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
     QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 2);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 2);
     QCOMPARE(storedNumbers(), QStringList({"N-1", "N-2"}));
 
     messages.clear();
@@ -407,7 +407,7 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
     QCOMPARE(messages.last().text, QStringLiteral("数据删除成功!"));
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 1);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 1);
     QCOMPARE(ResultRowOf(&dialog, QStringLiteral("N-2")), -1);
     QCOMPARE(storedNumbers(), QStringList{QStringLiteral("N-1")});
     // The group keeps its texts, but its waybill is gone.
@@ -460,7 +460,7 @@ void TestWaybillMaintenance::waybillDeletedElsewhereIsNeitherChangedNorReportedD
     QCOMPARE(storedNumbers(), QStringList{QStringLiteral("N-2")});
     QCOMPARE(storedFields(QStringLiteral("N-2")), asStored(QStringLiteral("N-2")));
     QCOMPARE(dialog.m_SelectedId, 0);
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 1);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 1);
 
     // Deleting a listed waybill that is already gone keeps its row.
     QVERIFY(depot.execute({QStringLiteral("DELETE FROM TX_Order WHERE BH='N-2'")}));
@@ -469,7 +469,7 @@ void TestWaybillMaintenance::waybillDeletedElsewhereIsNeitherChangedNorReportedD
     click(&dialog, DeleteButton);
     QCOMPARE(messages.texts(), QStringList({"确认删除编号为 N-2、收货人为 收N-2 的单据吗？删除后将不能恢复！",
                                             "该单据已不存在，没有删除任何记录。"}));
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 1);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 1);
 }
 
 void TestWaybillMaintenance::failedClickClearsTheGroup()
@@ -503,7 +503,7 @@ void TestWaybillMaintenance::clickBesideTheRowsKeepsTheWaybill()
     const QStringList shown = groupTexts(&dialog);
     const int id = dialog.m_SelectedId;
 
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     const QPoint belowTheRows(10, list->viewport()->height() - 5);
     QVERIFY(!list->indexAt(belowTheRows).isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowTheRows);
@@ -535,12 +535,12 @@ void TestWaybillMaintenance::failingStatementsShowTheDatabaseError()
     click(&dialog, DeleteButton);
     QCOMPARE(messages.count(), 2);
     QVERIFY(messages.last().text.contains(QStringLiteral("TX_Order"), Qt::CaseInsensitive));
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 2);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 2);
 
     messages.clear();
     click(&dialog, QueryButton);
     QCOMPARE(messages.count(), 1);
-    QCOMPARE(ResultListOf(&dialog)->GetItemCount(), 0);
+    QCOMPARE(ResultListOf(&dialog)->RowCount(), 0);
     QVERIFY(!messages.texts().contains(QStringLiteral("数据修改成功!")));
 }
 
@@ -550,11 +550,11 @@ void TestWaybillMaintenance::keyboardMoveThenDeleteNamesTheWaybillShown()
     MessageRecorder messages{MessageAnswer::No};
     CDocManage dialog;
     openWithTwoWaybills(depot, dialog);
-    CListCtrlCn *list = ResultListOf(&dialog);
+    class ResultList *list = ResultListOf(&dialog);
     QVERIFY(FocusControl(list));
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Down);
-    const QString number = list->GetItemText(1, 2);
+    const QString number = list->Result().Text(1, 2);
     QCOMPARE(dialog.m_SelectedId, StoredIdOf(number));
     QCOMPARE(groupTexts(&dialog), asStored(number));
 

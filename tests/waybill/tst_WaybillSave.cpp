@@ -251,7 +251,7 @@ void TestWaybillSave::unreachableDatabaseKeepsTheRows()
     save(&dialog);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().text, QStringLiteral("SQLite 数据库配置错误，请联系开发商！"));
-    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(EntryListOf(&dialog)->RowCount(), 1);
     QCOMPARE(capture.dialogs(), 0);
 }
 
@@ -270,7 +270,7 @@ void TestWaybillSave::stoppedServerKeepsTheRows()
     QVERIFY2(text.startsWith(QStringLiteral("无法连接数据库服务器 127.0.0.1:1。")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("数据没有保存")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("配置错误")), qPrintable(text));
-    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(EntryListOf(&dialog)->RowCount(), 1);
     QCOMPARE(capture.dialogs(), 0);
 
     // A window opened while the server is stopped tells it once, not once
@@ -299,7 +299,7 @@ void TestWaybillSave::readOnlyDatabaseIsToldOnce()
     const QString text = messages.last().text;
     QVERIFY2(text.startsWith(QStringLiteral("数据库文件是只读的，数据没有保存。")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("readonly database")), qPrintable(text));
-    QCOMPARE(EntryListOf(&dialog)->rowCount(), 1);
+    QCOMPARE(EntryListOf(&dialog)->RowCount(), 1);
 }
 
 void TestWaybillSave::cancelledPrintStillSaves()

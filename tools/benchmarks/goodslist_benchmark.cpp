@@ -11,9 +11,9 @@
 #include "GoodsListExport.h"
 #include "GoodsListForm.h"
 #include "GoodsListQuery.h"
-#include "ListCtrlCn.h"
 #include "MessageSeam.h"
 #include "ResidentMemory.h"
+#include "ResultList.h"
 #include "ResultTable.h"
 #include "SpreadsheetOpener.h"
 
@@ -150,7 +150,7 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
     window.findChild<QDateEdit *>(QString::number(LastDayEdit))->setDate(last);
     window.findChild<QComboBox *>(QString::number(DestinationBox))->setEditText(destination);
     auto *query = window.findChild<QPushButton *>(QString::number(QueryButton));
-    const auto *list = window.findChild<CListCtrlCn *>(QString::number(ResultList));
+    const auto *list = window.findChild<::ResultList *>(QString::number(ResultList));
 
     const qint64 emptyWindow = ResidentKilobytes();
     const auto [cold, warm] = firstAndMedian([&] {
@@ -159,14 +159,14 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
     });
     const qint64 filledWindow = ResidentKilobytes();
     out() << "goods list of " << destination << ", " << first.toString(Qt::ISODate) << " to "
-          << last.toString(Qt::ISODate) << ": " << list->GetItemCount() << " rows\n";
+          << last.toString(Qt::ISODate) << ": " << list->RowCount() << " rows\n";
     report(QStringLiteral("button press to list and totals, first run"), cold);
     report(QStringLiteral("button press to list and totals, median of later runs"), warm);
     report(QStringLiteral("memory of the listed rows above the empty window"), (filledWindow - emptyWindow) / 1024.0,
            "MB");
 
     DatabaseConnection conn;
-    QList<QStringList> rows;
+    ResultTable rows;
     const auto [queryCold, queryWarm] =
         firstAndMedian([&] { QueryGoodsList(conn, destination, first, last, &rows); });
     report(QStringLiteral("the query alone (connect, select, read, close), median"), queryWarm);
@@ -186,11 +186,10 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
 void measureExport(const QString &destination, const QDate &first)
 {
     DatabaseConnection conn;
-    QList<QStringList> rows;
+    ResultTable rows;
     QueryGoodsList(conn, destination, first, first.addMonths(3), &rows);
-    ResultTable result(GoodsListForm::ListedColumns());
-    for (int r = 0; r < std::min<int>(ExportRows, rows.size()); ++r)
-        result.Append(r + 1, rows.at(r));
+    while (rows.RowCount() > ExportRows)
+        rows.Remove(rows.RowCount() - 1);
     QString workbook;
     SetSpreadsheetOpener([&workbook](const QString &path) {
         workbook = path;
@@ -198,10 +197,10 @@ void measureExport(const QString &destination, const QDate &first)
     });
     QWidget owner;
     const auto [cold, warm] = firstAndMedian([&] {
-        ExportListToTemplate(&owner, result, GoodsListExport(destination, first, first.addMonths(3), QString()));
+        ExportListToTemplate(&owner, rows, GoodsListExport(destination, first, first.addMonths(3), QString()));
         QFile::remove(workbook);
     });
-    out() << "export of " << result.RowCount() << " rows x " << GoodsListColumn::Count << " columns\n";
+    out() << "export of " << rows.RowCount() << " rows x " << GoodsListColumn::Count << " columns\n";
     report(QStringLiteral("to a finished .xlsx, first run"), cold);
     report(QStringLiteral("to a finished .xlsx, median of later runs"), warm);
 }

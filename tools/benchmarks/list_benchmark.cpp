@@ -2,8 +2,8 @@
 // number, a date and a text column, printing the seconds each step takes and
 // the memory the filled list holds: list-benchmark
 
-#include "ListCtrlCn.h"
 #include "ResidentMemory.h"
+#include "ResultList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,7 +20,7 @@ constexpr int NumberColumn = 5;
 constexpr int DateColumn = 12;
 constexpr int TextColumn = 0;
 
-const char *const Headings[Columns] = {"收货人", "电话", "规格名称", "编号", "件数", "运费", "实收运费", "付款方式",
+const char *const ColumnHeadings[Columns] = {"收货人", "电话", "规格名称", "编号", "件数", "运费", "实收运费", "付款方式",
                                        "代收货款", "实收代收", "垫付货款", "实收垫付", "日期", "备注", "ID"};
 
 // The cells of one waybill row, made up as a query would deliver them.
@@ -73,16 +73,33 @@ qsizetype makeTextsOnly()
     return characters;
 }
 
-// Each row inserted with an empty first cell, then every cell set, as the
+QStringList rowTexts(QRandomGenerator &random, int row)
+{
+    QStringList texts;
+    texts.reserve(Columns);
+    for (int column = 0; column < Columns; ++column)
+        texts << cellText(random, row, column);
+    return texts;
+}
+
+// The rows appended to a result value, which the list then shows, as the
 // result windows fill their lists.
-void fill(CListCtrlCn &list, bool atTop)
+void fill(ResultList &list)
 {
     QRandomGenerator random(20240315);
-    for (int row = 0; row < Rows; ++row) {
-        const int at = list.InsertItem(atTop ? 0 : list.GetItemCount(), QString());
-        for (int column = 0; column < Columns; ++column)
-            list.SetItemText(at, column, cellText(random, row, column));
-    }
+    ResultTable rows(list.Result().Columns());
+    for (int row = 0; row < Rows; ++row)
+        rows.Append(row + 1, rowTexts(random, row));
+    list.SetResult(std::move(rows));
+}
+
+// Each row put in at the top of the list itself, as the entry list takes
+// the waybills typed.
+void fillAtTop(ResultList &list)
+{
+    QRandomGenerator random(20240315);
+    for (int row = 0; row < Rows; ++row)
+        list.InsertRow(0, row + 1, rowTexts(random, row));
 }
 
 // Includes the repaint the step causes.
@@ -110,10 +127,12 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << Rows << " rows x " << Columns << " columns\n";
 
-    CListCtrlCn list;
-    for (int column = 0; column < Columns; ++column)
-        list.InsertColumn(column, QString::fromUtf8(Headings[column]), Qt::AlignCenter, 80);
-    list.SetExtendedStyle(CListCtrlCn::GridLines | CListCtrlCn::FullRowSelect);
+    ResultList list;
+    ColumnTable columns;
+    for (const char *heading : ColumnHeadings)
+        columns << ResultColumn{QString(), QString::fromUtf8(heading), 80, Qt::AlignCenter, ColumnKind::Text};
+    list.SetColumns(columns);
+    list.SetExtendedStyle(ResultList::GridLines | ResultList::FullRowSelect);
     list.SetRowHeight(20);
     list.resize(1100, 500);
     list.show();
@@ -123,13 +142,13 @@ int main(int argc, char *argv[])
     report(out, "making the cell texts alone", seconds([&] { characters = makeTextsOnly(); }), "s");
     report(out, "characters in the cells", characters, "");
     const qint64 before = ResidentKilobytes();
-    report(out, "fill, rows appended (texts made on the way)", seconds([&] { fill(list, false); }), "s");
+    report(out, "fill, rows appended (texts made on the way)", seconds([&] { fill(list); }), "s");
     report(out, "memory added by the filled list", (ResidentKilobytes() - before) / 1024.0, "MB");
     report(out, "sort by a number column (freight)", seconds([&] { list.OnColumnClick(NumberColumn); }), "s");
     report(out, "sort by a date column (dd/mm/yyyy)", seconds([&] { list.OnColumnClick(DateColumn); }), "s");
     report(out, "sort by a text column (receiver names)", seconds([&] { list.OnColumnClick(TextColumn); }), "s");
     report(out, "the same column again, descending", seconds([&] { list.OnColumnClick(TextColumn); }), "s");
-    report(out, "delete all rows", seconds([&] { list.DeleteAllItems(); }), "s");
-    report(out, "fill, each row inserted on top", seconds([&] { fill(list, true); }), "s");
+    report(out, "delete all rows", seconds([&] { list.RemoveAllRows(); }), "s");
+    report(out, "fill, each row inserted on top", seconds([&] { fillAtTop(list); }), "s");
     return 0;
 }

@@ -45,7 +45,7 @@ int RunReader(int seconds)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < seconds * 1000LL) {
-        QList<QStringList> rows;
+        ResultTable rows;
         failed += QueryGoodsList(conn, destination, first, last, &rows) ? 0 : 1;
         failed += FindStoredWaybills(conn, {destination, first, last}, &rows) ? 0 : 1;
         failed += QueryPickupList(conn, {destination, {}, {}, QStringLiteral("未取货"), first, last}, &rows) ? 0 : 1;

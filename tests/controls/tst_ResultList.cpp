@@ -1,6 +1,6 @@
 #include "HeaderCtrlCn.h"
-#include "ListCtrlCn.h"
 #include "ListRowDelegate.h"
+#include "ResultList.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -22,32 +22,36 @@ struct Waybill {
 
 // The list as the result windows set it up: centred columns, grid lines,
 // full-row selection, 20-pixel rows.
-class WaybillList : public CListCtrlCn
+class WaybillList : public ResultList
 {
 public:
     explicit WaybillList(const QList<Waybill> &rows)
     {
-        InsertColumn(Name, QStringLiteral("收货人"), Qt::AlignLeft, 90);
-        InsertColumn(Amount, QStringLiteral("运费"), Qt::AlignRight, 80);
-        InsertColumn(Date, QStringLiteral("日期"), Qt::AlignCenter, 100);
-        InsertColumn(Id, QStringLiteral("ID"), Qt::AlignCenter, 50);
+        SetColumns(Columns());
         SetExtendedStyle(GridLines | FullRowSelect);
         SetRowHeight(20);
+        ResultTable result(Columns());
         for (const Waybill &waybill : rows) {
-            const int row = InsertItem(GetItemCount(), QString());
-            SetItemText(row, Name, waybill.name);
-            SetItemText(row, Amount, waybill.amount);
-            SetItemText(row, Date, waybill.date);
-            SetItemText(row, Id, QString::number(row + 1));
+            const int id = result.RowCount() + 1;
+            result.Append(id, {waybill.name, waybill.amount, waybill.date, QString::number(id)});
         }
+        SetResult(std::move(result));
         resize(400, 200);
+    }
+
+    static ColumnTable Columns()
+    {
+        return {{QStringLiteral("SHR"), QStringLiteral("收货人"), 90, Qt::AlignLeft, ColumnKind::Text},
+                {QStringLiteral("YF"), QStringLiteral("运费"), 80, Qt::AlignRight, ColumnKind::Amount},
+                {QStringLiteral("WDATE"), QStringLiteral("日期"), 100, Qt::AlignCenter, ColumnKind::Date},
+                {QStringLiteral("ID"), QStringLiteral("ID"), 50, Qt::AlignCenter, ColumnKind::Count}};
     }
 
     QStringList column(int column) const
     {
         QStringList cells;
-        for (int row = 0; row < GetItemCount(); ++row)
-            cells << GetItemText(row, column);
+        for (int row = 0; row < RowCount(); ++row)
+            cells << Result().Text(row, column);
         return cells;
     }
 
@@ -109,7 +113,7 @@ const QList<Waybill> Waybills{
 
 } // namespace
 
-class TestListCtrlCn : public QObject
+class TestResultList : public QObject
 {
     Q_OBJECT
 
@@ -120,7 +124,10 @@ private Q_SLOTS:
     void rowsFollowTheirCellsColoursAndSelection();
     void sameTextLeavesTheCellUntouched();
     void insertsAndDeletesRows();
-    void columnInsertedLaterShiftsTheCells();
+    void columnsComeFromTheColumnTable();
+    void resultKeepsEachIdWithItsRow_data();
+    void resultKeepsEachIdWithItsRow();
+    void selectedIdFollowsTheRow();
     void newListKeepsTheArrowButNotTheOrder();
     void drawsSelectedRowWhiteOnHighlight();
     void drawsRowsInTheirOwnColours();
@@ -132,7 +139,7 @@ private Q_SLOTS:
     void longTextInACentredColumnShowsItsBeginning();
 };
 
-void TestListCtrlCn::headerClicksSortAndMoveTheArrow()
+void TestResultList::headerClicksSortAndMoveTheArrow()
 {
     WaybillList list(Waybills);
     list.show();
@@ -161,7 +168,7 @@ void TestListCtrlCn::headerClicksSortAndMoveTheArrow()
     QVERIFY(list.arrowPointsUp(Date));
 }
 
-void TestListCtrlCn::sortsByDateAndText_data()
+void TestResultList::sortsByDateAndText_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("clicks");
@@ -173,7 +180,7 @@ void TestListCtrlCn::sortsByDateAndText_data()
     QTest::newRow("ids as numbers") << int(Id) << 2 << QStringList{"4", "3", "2", "1"};
 }
 
-void TestListCtrlCn::sortsByDateAndText()
+void TestResultList::sortsByDateAndText()
 {
     QFETCH(int, column);
     QFETCH(int, clicks);
@@ -185,105 +192,186 @@ void TestListCtrlCn::sortsByDateAndText()
     QCOMPARE(list.column(Id), ids);
 }
 
-void TestListCtrlCn::rowsFollowTheirCellsColoursAndSelection()
+void TestResultList::rowsFollowTheirCellsColoursAndSelection()
 {
     WaybillList list(Waybills);
     const RowColors overdue{qRgb(255, 230, 230), qRgb(160, 0, 0)};
-    list.SetItemColors(0, overdue); // 张三, 10
+    list.SetRowColors(0, overdue); // 张三, 10
     list.selectRow(1);              // 李四, 9
     list.OnColumnClick(Amount);
 
-    QCOMPARE(list.GetItemText(3, Name), QStringLiteral("张三"));
-    QCOMPARE(list.GetItemColors(3), overdue);
-    QCOMPARE(list.GetItemColors(0), RowColors{});
-    QCOMPARE(list.GetFirstSelectedItem(), 2);
-    QCOMPARE(list.GetItemText(list.GetFirstSelectedItem(), Id), QStringLiteral("2"));
+    QCOMPARE(list.Result().Text(3, Name), QStringLiteral("张三"));
+    QCOMPARE(list.ColorsOf(3), overdue);
+    QCOMPARE(list.ColorsOf(0), RowColors{});
+    QCOMPARE(list.SelectedRow(), 2);
+    QCOMPARE(list.Result().Text(list.SelectedRow(), Id), QStringLiteral("2"));
 
     // A cell changed after the sort is the one at the sorted position.
-    QVERIFY(list.SetItemText(0, Amount, QStringLiteral("1.00")));
-    QCOMPARE(list.GetItemText(0, Name), QStringLiteral("王五"));
-    QCOMPARE(list.GetItemText(0, Amount), QStringLiteral("1.00"));
+    QVERIFY(list.SetText(0, Amount, QStringLiteral("1.00")));
+    QCOMPARE(list.Result().Text(0, Name), QStringLiteral("王五"));
+    QCOMPARE(list.Result().Text(0, Amount), QStringLiteral("1.00"));
 }
 
-void TestListCtrlCn::sameTextLeavesTheCellUntouched()
+void TestResultList::sameTextLeavesTheCellUntouched()
 {
     WaybillList list(Waybills);
     QSignalSpy changes(list.model(), &QAbstractItemModel::dataChanged);
 
-    QVERIFY(list.SetItemText(0, Name, QStringLiteral("张三")));
+    QVERIFY(list.SetText(0, Name, QStringLiteral("张三")));
     QCOMPARE(changes.count(), 0);
 
-    QVERIFY(list.SetItemText(0, Name, QStringLiteral("张三丰")));
+    QVERIFY(list.SetText(0, Name, QStringLiteral("张三丰")));
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first().at(0).value<QModelIndex>(), list.model()->index(0, Name));
-    QCOMPARE(list.GetItemText(0, Name), QStringLiteral("张三丰"));
+    QCOMPARE(list.Result().Text(0, Name), QStringLiteral("张三丰"));
 
     // Case counts: a text differing only in case is a change.
-    QVERIFY(list.SetItemText(1, Amount, QStringLiteral("9")));
-    QVERIFY(list.SetItemText(2, Name, QStringLiteral("王五")));
+    QVERIFY(list.SetText(1, Amount, QStringLiteral("9")));
+    QVERIFY(list.SetText(2, Name, QStringLiteral("王五")));
     QCOMPARE(changes.count(), 1);
-    list.SetItemText(3, Name, QStringLiteral("abc"));
-    list.SetItemText(3, Name, QStringLiteral("ABC"));
+    list.SetText(3, Name, QStringLiteral("abc"));
+    list.SetText(3, Name, QStringLiteral("ABC"));
     QCOMPARE(changes.count(), 3);
 
-    QVERIFY(!list.SetItemText(4, Name, QStringLiteral("x")));
-    QVERIFY(!list.SetItemText(0, 4, QStringLiteral("x")));
-    QVERIFY(!list.SetItemText(-1, Name, QStringLiteral("x")));
-    QCOMPARE(list.GetItemText(4, Name), QString());
-    QCOMPARE(list.GetItemText(0, 4), QString());
+    QVERIFY(!list.SetText(4, Name, QStringLiteral("x")));
+    QVERIFY(!list.SetText(0, 4, QStringLiteral("x")));
+    QVERIFY(!list.SetText(-1, Name, QStringLiteral("x")));
+    QCOMPARE(list.Result().Text(4, Name), QString());
+    QCOMPARE(list.Result().Text(0, 4), QString());
 }
 
-void TestListCtrlCn::insertsAndDeletesRows()
+void TestResultList::insertsAndDeletesRows()
 {
     WaybillList list({});
-    QCOMPARE(list.InsertItem(0, QStringLiteral("X")), 0);
-    QCOMPARE(list.InsertItem(0, QStringLiteral("Z")), 0);
-    QCOMPARE(list.InsertItem(7, QStringLiteral("end")), 2);
-    QCOMPARE(list.InsertItem(1, QStringLiteral("Y")), 1);
-    QCOMPARE(list.InsertItem(-1, QStringLiteral("nowhere")), -1);
+    QCOMPARE(list.InsertRow(0, 0, {QStringLiteral("X")}), 0);
+    QCOMPARE(list.InsertRow(0, 0, {QStringLiteral("Z")}), 0);
+    QCOMPARE(list.InsertRow(7, 0, {QStringLiteral("end")}), 2);
+    QCOMPARE(list.InsertRow(1, 0, {QStringLiteral("Y")}), 1);
+    QCOMPARE(list.InsertRow(-1, 0, {QStringLiteral("nowhere")}), -1);
     QCOMPARE(list.column(Name), (QStringList{"Z", "Y", "X", "end"}));
-    QCOMPARE(list.GetItemText(1, Amount), QString());
+    QCOMPARE(list.Result().Text(1, Amount), QString());
 
-    QVERIFY(list.DeleteItem(1));
-    QVERIFY(!list.DeleteItem(3));
+    QVERIFY(list.RemoveRow(1));
+    QVERIFY(!list.RemoveRow(3));
     QCOMPARE(list.column(Name), (QStringList{"Z", "X", "end"}));
-    QCOMPARE(list.GetItemCount(), 3);
+    QCOMPARE(list.RowCount(), 3);
 
     list.selectRow(2);
-    QVERIFY(list.DeleteAllItems());
-    QCOMPARE(list.GetItemCount(), 0);
-    QCOMPARE(list.GetFirstSelectedItem(), -1);
+    list.RemoveAllRows();
+    QCOMPARE(list.RowCount(), 0);
+    QCOMPARE(list.SelectedRow(), -1);
 }
 
-void TestListCtrlCn::columnInsertedLaterShiftsTheCells()
+void TestResultList::columnsComeFromTheColumnTable()
 {
     WaybillList list(Waybills.mid(0, 2));
-    QCOMPARE(list.InsertColumn(1, QStringLiteral("电话")), 1);
-    QCOMPARE(list.GetItemText(0, 0), QStringLiteral("张三"));
-    QCOMPARE(list.GetItemText(0, 1), QString());
-    QCOMPARE(list.GetItemText(0, 2), QStringLiteral("10"));
+    ColumnTable columns = WaybillList::Columns();
+    columns.insert(1, {QStringLiteral("SHRDH"), QStringLiteral("电话"), 0, Qt::AlignLeft, ColumnKind::Text});
+    columns[3].width = 120;
+    list.SetColumns(columns);
+    QCOMPARE(list.RowCount(), 0);
+    QCOMPARE(list.model()->columnCount(), 5);
     QCOMPARE(list.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("运费"));
-    QCOMPARE(list.Header()->sectionSize(2), 80);
+    QCOMPARE(list.model()->headerData(2, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(list.Header()->sectionSize(3), 120);
+    QVERIFY(list.isColumnHidden(1));
+    QVERIFY(!list.isColumnHidden(2));
+
+    // A column of width 0 holds its cells out of sight.
+    ResultTable result(columns);
+    result.Append(7, {QStringLiteral("张三"), QStringLiteral("13800000000"), QStringLiteral("10")});
+    list.SetResult(result);
+    QCOMPARE(list.Result().Text(0, 1), QStringLiteral("13800000000"));
+    QCOMPARE(list.model()->index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QVERIFY(list.isColumnHidden(1));
 }
 
-void TestListCtrlCn::newListKeepsTheArrowButNotTheOrder()
+void TestResultList::resultKeepsEachIdWithItsRow_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QList<qint64>>("ids");
+
+    QTest::newRow("as given") << int(Name) << 0 << QList<qint64>{1, 2, 3, 4};
+    QTest::newRow("by amount") << int(Amount) << 1 << QList<qint64>{3, 4, 2, 1};
+    QTest::newRow("by amount, descending") << int(Amount) << 2 << QList<qint64>{1, 2, 4, 3};
+    QTest::newRow("by date") << int(Date) << 1 << QList<qint64>{3, 2, 1, 4};
+}
+
+void TestResultList::resultKeepsEachIdWithItsRow()
+{
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QFETCH(QList<qint64>, ids);
+    WaybillList list(Waybills);
+    list.show();
+    for (int click = 0; click < clicks; ++click)
+        list.clickHeader(column);
+
+    const ResultTable &result = list.Result();
+    QList<qint64> sortedIds;
+    for (int row = 0; row < result.RowCount(); ++row) {
+        sortedIds << result.Id(row);
+        // The id travels with the row's own texts, whatever the order.
+        const int given = int(result.Id(row)) - 1;
+        QCOMPARE(result.Text(row, Name), Waybills.at(given).name);
+        QCOMPARE(result.Text(row, Amount), Waybills.at(given).amount);
+        QCOMPARE(result.Text(row, Id), QString::number(result.Id(row)));
+    }
+    QCOMPARE(sortedIds, ids);
+
+    // The value handed back shows again as it was.
+    WaybillList copy({});
+    copy.SetResult(result);
+    QCOMPARE(copy.column(Name), list.column(Name));
+    QCOMPARE(copy.Result().Id(2), ids.at(2));
+}
+
+void TestResultList::selectedIdFollowsTheRow()
+{
+    WaybillList list(Waybills);
+    list.show();
+    QCOMPARE(list.SelectedId(), qint64(0));
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.rowCentre(1)); // 李四, id 2
+    QCOMPARE(list.SelectedId(), qint64(2));
+    list.clickHeader(Amount); // "", 0.50, 9, 10: 李四 moves to row 2
+    QCOMPARE(list.SelectedRow(), 2);
+    QCOMPARE(list.SelectedId(), qint64(2));
+
+    QVERIFY(list.RemoveRow(0)); // 王五 goes; 李四 moves up
+    QCOMPARE(list.SelectedRow(), 1);
+    QCOMPARE(list.SelectedId(), qint64(2));
+    QCOMPARE(list.Result().RowOfId(3), -1);
+
+    QVERIFY(list.SelectId(4));
+    QCOMPARE(list.SelectedId(), qint64(4));
+    QCOMPARE(list.Result().Text(list.SelectedRow(), Name), QStringLiteral("赵六"));
+    QVERIFY(!list.SelectId(3));
+
+    list.RemoveRow(list.SelectedRow());
+    QCOMPARE(list.SelectedId(), qint64(0));
+}
+
+void TestResultList::newListKeepsTheArrowButNotTheOrder()
 {
     WaybillList list(Waybills);
     list.OnColumnClick(Amount);
-    list.DeleteAllItems();
+    list.RemoveAllRows();
     for (const QString amount : {"3", "1", "2"})
-        list.SetItemText(list.InsertItem(list.GetItemCount(), QString()), Amount, amount);
+        list.SetText(list.InsertRow(list.RowCount(), 0, {QString()}), Amount, amount);
     QCOMPARE(list.column(Amount), (QStringList{"3", "1", "2"}));
     QCOMPARE(list.Header()->SortColumn(), int(Amount));
     list.OnColumnClick(Amount);
     QCOMPARE(list.column(Amount), (QStringList{"3", "2", "1"}));
 }
 
-void TestListCtrlCn::drawsSelectedRowWhiteOnHighlight()
+void TestResultList::drawsSelectedRowWhiteOnHighlight()
 {
     WaybillList list(Waybills);
-    list.SetItemColors(1, {qRgb(255, 255, 0), qRgb(0, 0, 255)});
-    list.SetItemText(1, Name, QStringLiteral("■■■■■■■■"));
+    list.SetRowColors(1, {qRgb(255, 255, 0), qRgb(0, 0, 255)});
+    list.SetText(1, Name, QStringLiteral("■■■■■■■■"));
     list.show();
     list.selectRow(1);
     list.clearFocus();
@@ -305,12 +393,12 @@ void TestListCtrlCn::drawsSelectedRowWhiteOnHighlight()
     QVERIFY(white);
 }
 
-void TestListCtrlCn::drawsRowsInTheirOwnColours()
+void TestResultList::drawsRowsInTheirOwnColours()
 {
     WaybillList list(Waybills);
     list.SetBkColor(qRgb(230, 240, 255));
-    const int added = list.InsertItem(list.GetItemCount(), QStringLiteral("新行"));
-    list.SetItemColors(0, {qRgb(255, 255, 0), qRgb(0, 0, 255)});
+    const int added = list.InsertRow(list.RowCount(), 0, {QStringLiteral("新行")});
+    list.SetRowColors(0, {qRgb(255, 255, 0), qRgb(0, 0, 255)});
     list.show();
 
     const QImage image = list.shown();
@@ -324,18 +412,18 @@ void TestListCtrlCn::drawsRowsInTheirOwnColours()
     QCOMPARE(list.rowHeight(0), 20);
 }
 
-void TestListCtrlCn::reportsClickedRows()
+void TestResultList::reportsClickedRows()
 {
     WaybillList list(Waybills);
     list.show();
-    QSignalSpy clicks(&list, &CListCtrlCn::ItemClicked);
-    QSignalSpy doubleClicks(&list, &CListCtrlCn::ItemDoubleClicked);
-    QSignalSpy rightClicks(&list, &CListCtrlCn::ItemRightClicked);
+    QSignalSpy clicks(&list, &ResultList::ItemClicked);
+    QSignalSpy doubleClicks(&list, &ResultList::ItemDoubleClicked);
+    QSignalSpy rightClicks(&list, &ResultList::ItemRightClicked);
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.rowCentre(2));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(clicks.last().at(0).toInt(), 2);
-    QCOMPARE(list.GetFirstSelectedItem(), 2);
+    QCOMPARE(list.SelectedRow(), 2);
 
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.rowCentre(1));
     QCOMPARE(doubleClicks.last().at(0).toInt(), 1);
@@ -347,25 +435,25 @@ void TestListCtrlCn::reportsClickedRows()
     // Below the last row: no row, and the selection is gone.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, list.viewport()->height() - 5));
     QCOMPARE(clicks.last().at(0).toInt(), -1);
-    QCOMPARE(list.GetFirstSelectedItem(), -1);
+    QCOMPARE(list.SelectedRow(), -1);
 }
 
-void TestListCtrlCn::firstColumnOnlyWithoutFullRowSelection()
+void TestResultList::firstColumnOnlyWithoutFullRowSelection()
 {
     WaybillList list(Waybills);
-    list.SetExtendedStyle(CListCtrlCn::GridLines);
+    list.SetExtendedStyle(ResultList::GridLines);
     list.show();
-    QSignalSpy clicks(&list, &CListCtrlCn::ItemClicked);
+    QSignalSpy clicks(&list, &ResultList::ItemClicked);
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.rowCentre(1));
-    QCOMPARE(list.GetFirstSelectedItem(), 1);
+    QCOMPARE(list.SelectedRow(), 1);
     const QPoint amountCell = list.visualRect(list.model()->index(2, Amount)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, amountCell);
     QCOMPARE(clicks.last().at(0).toInt(), -1);
-    QCOMPARE(list.GetFirstSelectedItem(), -1);
+    QCOMPARE(list.SelectedRow(), -1);
 }
 
-void TestListCtrlCn::tabLeavesTheList()
+void TestResultList::tabLeavesTheList()
 {
     QWidget window;
     auto *before = new QLineEdit;
@@ -384,10 +472,10 @@ void TestListCtrlCn::tabLeavesTheList()
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), before);
-    QCOMPARE(list->GetFirstSelectedItem(), 1);
+    QCOMPARE(list->SelectedRow(), 1);
 }
 
-void TestListCtrlCn::longTextsEndInAnEllipsis_data()
+void TestResultList::longTextsEndInAnEllipsis_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("columnWidth");
@@ -401,7 +489,7 @@ void TestListCtrlCn::longTextsEndInAnEllipsis_data()
     QTest::newRow("18 digits in a narrower column") << number << numberWidth - 4 << false;
 }
 
-void TestListCtrlCn::longTextsEndInAnEllipsis()
+void TestResultList::longTextsEndInAnEllipsis()
 {
     QFETCH(QString, text);
     QFETCH(int, columnWidth);
@@ -421,11 +509,11 @@ void TestListCtrlCn::longTextsEndInAnEllipsis()
     QVERIFY(metrics.horizontalAdvance(shown) + ListRowDelegate::LeftMargin + ListRowDelegate::RightMargin <= cellWidth);
 }
 
-void TestListCtrlCn::longTextInACentredColumnShowsItsBeginning()
+void TestResultList::longTextInACentredColumnShowsItsBeginning()
 {
     const QString name = QStringLiteral("北京市朝阳区建国路八十八号现代城物流有限公司");
     WaybillList list(Waybills);
-    list.SetItemText(1, Date, name);
+    list.SetText(1, Date, name);
     list.show();
     const QRect cell = list.visualRect(list.model()->index(1, Date)).translated(list.viewport()->pos());
     const QImage shown = list.shown().copy(cell);
@@ -443,5 +531,5 @@ void TestListCtrlCn::longTextInACentredColumnShowsItsBeginning()
     QCOMPARE(shown, expected);
 }
 
-TOVIX_TEST_MAIN(TestListCtrlCn)
-#include "tst_ListCtrlCn.moc"
+TOVIX_TEST_MAIN(TestResultList)
+#include "tst_ResultList.moc"
