@@ -8,7 +8,7 @@ BUILD=${TOVIX_BUILD_DIR:-$ROOT/build}
 
 # Debian 12 packages the build, the program and the tests need.
 PACKAGES=(
-  cmake ninja-build g++ pkgconf
+  cmake ninja-build g++ pkgconf lld
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   libzip-dev libpugixml-dev libzint-dev
@@ -31,7 +31,11 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
 }
 
+# Optimised as RelWithDebInfo is (-O2, asserts off) but without debug
+# information, which would double the compile time and make every link
+# several times heavier. run, test and package share the one setting, so
+# that one does not rebuild the folder the other built.
 build_tovix() {
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" >/dev/null
   cmake --build "$BUILD" --parallel
 }
