@@ -91,15 +91,6 @@ QString busiestDestination()
     return rows.isEmpty() ? QString() : rows.first().first();
 }
 
-// The goods list's columns as a result table reads them.
-ColumnTable goodsListColumns()
-{
-    ColumnTable columns;
-    for (const QString &field : QStringLiteral("SHR GGMC BH JS YF FKFS DS DF BZ").split(QLatin1Char(' ')))
-        columns.append({field, field});
-    return columns;
-}
-
 // The statement with its values written in as literals, for the sqlite3
 // program (the statements measured hold no ? of their own).
 QString withLiterals(const SqlStatement &sql)
@@ -170,17 +161,15 @@ void measureQuery(const QString &destination, const QDate &first, const QDate &l
     const auto [queryCold, queryWarm] =
         firstAndMedian([&] { QueryGoodsList(conn, destination, first, last, &rows); });
     report(QStringLiteral("the query alone (connect, select, read, close), median"), queryWarm);
-    const auto [tableCold, tableWarm] = firstAndMedian([&] {
-        ResultTable table(goodsListColumns());
-        QueryTable(conn, GoodsListSql(destination, first, last), &table);
-    });
-    report(QStringLiteral("the same query into a ResultTable (QueryTable), median"), tableWarm);
     const auto [connectCold, connectWarm] = firstAndMedian([&] { DatabaseSession session(conn); });
     report(QStringLiteral("of which connecting and closing, median"), connectWarm);
     const QString database = QDir::current().filePath(QStringLiteral("Data/Tovix.db"));
-    if (QFileInfo::exists(database))
-        report(QStringLiteral("the same SELECT in sqlite3 (its .timer, best of 3)"),
-               sqlite3Timing(database, withLiterals(GoodsListSql(destination, first, last))));
+    if (!QFileInfo::exists(database))
+        return;
+    const Timing sqlite = sqlite3Timing(database, withLiterals(GoodsListSql(destination, first, last)));
+    report(QStringLiteral("the same SELECT in sqlite3 (its .timer, best of 3)"), sqlite);
+    out() << QStringLiteral("press to list and totals against sqlite3, processor").leftJustified(58)
+          << QString::number(warm.cpuMs / sqlite.cpuMs, 'f', 2) << " x\n";
 }
 
 void measureExport(const QString &destination, const QDate &first)
