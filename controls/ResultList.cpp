@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 
 // The rows' font: 12 pixels high, whatever the dialog's font.
@@ -141,6 +143,13 @@ void ResultList::SetRowHeight(int pixels)
     const int height = std::max(pixels, QFontMetrics(m_Font).height() + 2);
     verticalHeader()->setMinimumSectionSize(height);
     verticalHeader()->setDefaultSectionSize(height);
+}
+
+void ResultList::SetColumnsFittingNumbers(ColumnTable columns, int numberColumn, int digits)
+{
+    int &width = columns[numberColumn].width;
+    width = std::max(width, NumberColumnWidth(digits));
+    SetColumns(columns);
 }
 
 int ResultList::NumberColumnWidth(int digits) const

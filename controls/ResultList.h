@@ -27,6 +27,9 @@ public:
     // Headings, widths and alignment from the table; a column of width 0 is
     // out of sight. Drops every row.
     void SetColumns(const ColumnTable &columns);
+    // The same, with numberColumn widened where needed to show any number of
+    // that many digits whole in the list's font (the waybill numbers).
+    void SetColumnsFittingNumbers(ColumnTable columns, int numberColumn, int digits);
     // Shows these rows in their order; the sort arrow stays where it was.
     void SetResult(ResultTable result);
     const ResultTable &Result() const;

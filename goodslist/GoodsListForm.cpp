@@ -57,11 +57,7 @@ void GoodsListForm::buildQueryBar(DialogBuilder &b)
 void GoodsListForm::buildList(DialogBuilder &b)
 {
     list = b.place(new ::ResultList, ResultList, 7, 28, 658, 334);
-    ColumnTable columns = GoodsListColumns();
-    // Wide enough for any waybill number in the list's font.
-    int &numberWidth = columns[GoodsListColumn::Number].width;
-    numberWidth = std::max(numberWidth, list->NumberColumnWidth(OrderField::NumberDigits));
-    list->SetColumns(columns);
+    list->SetColumnsFittingNumbers(GoodsListColumns(), GoodsListColumn::Number, OrderField::NumberDigits);
     list->SetExtendedStyle(::ResultList::GridLines | ::ResultList::FullRowSelect);
     list->SetRowHeight(RowHeightPixels);
     totals = b.place(new CTabbedLabel, TotalsLine, 119, 365, 546, 8);

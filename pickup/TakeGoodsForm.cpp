@@ -92,11 +92,7 @@ void TakeGoodsForm::buildFilters(DialogBuilder &b)
 void TakeGoodsForm::buildList(DialogBuilder &b)
 {
     list = b.place(new ::ResultList, ResultList, 7, 28, 658, 233);
-    ColumnTable columns = PickupListColumns();
-    // Wide enough for any waybill number in the list's font.
-    int &numberWidth = columns[PickupColumn::Number].width;
-    numberWidth = std::max(numberWidth, list->NumberColumnWidth(OrderField::NumberDigits));
-    list->SetColumns(columns);
+    list->SetColumnsFittingNumbers(PickupListColumns(), PickupColumn::Number, OrderField::NumberDigits);
     list->SetExtendedStyle(::ResultList::GridLines | ::ResultList::FullRowSelect);
     list->SetRowHeight(RowHeight);
 }

@@ -99,11 +99,7 @@ void DocManageForm::buildQueryBar(DialogBuilder &b)
 void DocManageForm::buildResultList(DialogBuilder &b)
 {
     list = b.place(new ::ResultList, ResultList, 7, 28, 658, 233);
-    ColumnTable columns = StoredWaybillColumns();
-    // Wide enough for any waybill number in the list's font.
-    int &numberWidth = columns[ResultNumberCell].width;
-    numberWidth = std::max(numberWidth, list->NumberColumnWidth(NumberDigits));
-    list->SetColumns(columns);
+    list->SetColumnsFittingNumbers(StoredWaybillColumns(), ResultNumberCell, NumberDigits);
     list->SetExtendedStyle(::ResultList::GridLines | ::ResultList::FullRowSelect);
     list->SetRowHeight(ResultRowHeight);
 }
