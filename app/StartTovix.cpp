@@ -1,12 +1,12 @@
 #include "StartTovix.h"
 
-#include "TovixDlg.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 
 int StartTovix()
 {
-    CTovixDlg mainWindow;
+    MainWindow mainWindow;
     if (!mainWindow.OnInitDialog())
         return 0;
     return QApplication::exec();

@@ -8,25 +8,25 @@
 #include <QComboBox>
 #include <QPushButton>
 
-CLookupListDialog::CLookupListDialog(const LookupListKind &kind, QWidget *parent)
+LookupListDialog::LookupListDialog(const LookupListKind &kind, QWidget *parent)
     : QDialog(parent, DialogWindowFlags(false))
     , m_Kind(kind)
 {
     m_Form.Build(this, kind);
     SetUpDialog(this, kind.Noun(), parent);
-    connect(m_Form.addButton, &QPushButton::clicked, this, &CLookupListDialog::OnAdd);
-    connect(m_Form.deleteButton, &QPushButton::clicked, this, &CLookupListDialog::OnDelete);
+    connect(m_Form.addButton, &QPushButton::clicked, this, &LookupListDialog::OnAdd);
+    connect(m_Form.deleteButton, &QPushButton::clicked, this, &LookupListDialog::OnDelete);
     LoadValues();
     m_Form.valueBox->setFocus();
 }
 
-void CLookupListDialog::LoadValues()
+void LookupListDialog::LoadValues()
 {
     m_Form.valueBox->setEditText(QString());
     FillLookupBox(m_Form.valueBox, LookupListLoader(m_Conn, m_Kind.list));
 }
 
-void CLookupListDialog::OnAdd()
+void LookupListDialog::OnAdd()
 {
     const QString value = m_Form.valueBox->currentText();
     if (value.trimmed().isEmpty()) {
@@ -38,7 +38,7 @@ void CLookupListDialog::OnAdd()
         LoadValues();
 }
 
-void CLookupListDialog::OnDelete()
+void LookupListDialog::OnDelete()
 {
     const QString value = m_Form.valueBox->currentText();
     if (!ConfirmDelete(this, Named(m_Kind.Noun(), value)))
