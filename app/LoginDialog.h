@@ -18,7 +18,7 @@ public:
     explicit LoginDialog(QWidget *parent = nullptr);
 
     // The account of the successful login.
-    QString m_LoginAccount;
+    QString LoginAccount() const { return m_LoginAccount; }
 
     bool IsCollapsed() const { return m_Collapsed != 0; }
 
@@ -36,6 +36,8 @@ private:
     QString selectedType() const;
     void setServerFieldsEnabled(bool enabled);
 
+    // The account of the successful login.
+    QString m_LoginAccount;
     LoginForm m_Form;
     int m_Collapsed = 0;
     DatabaseConnection m_Conn;

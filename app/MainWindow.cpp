@@ -50,12 +50,12 @@ MainWindow::MainWindow(QWidget *parent)
     resize(client->size());
 }
 
-bool MainWindow::OnInitDialog()
+bool MainWindow::LogInAndShow()
 {
     LoginDialog login;
     if (login.exec() != QDialog::Accepted)
         return false;
-    LoadStatus(login.m_LoginAccount);
+    LoadStatus(login.LoginAccount());
     showMaximized();
     return true;
 }

@@ -22,19 +22,18 @@ public:
     // Runs the login; after a successful one reads the company and user
     // names, shows the window maximised and returns true. Returns false,
     // showing nothing, when the login was not completed.
-    bool OnInitDialog();
+    bool LogInAndShow();
 
     // Fills the status bar and the shared names for the account that logged in.
     void LoadStatus(const QString &account);
-
-    // Runs a command of the menu or the toolbar.
-    void OnCommand(int commandId, OpenMode mode);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Runs a command of the menu or the toolbar.
+    void OnCommand(int commandId, OpenMode mode);
     void buildMenu();
     void buildStatusBar();
     void alignStatusParts();

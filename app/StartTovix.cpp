@@ -7,7 +7,7 @@
 int StartTovix()
 {
     MainWindow mainWindow;
-    if (!mainWindow.OnInitDialog())
+    if (!mainWindow.LogInAndShow())
         return 0;
     return QApplication::exec();
 }

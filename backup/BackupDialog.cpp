@@ -42,10 +42,10 @@ BackupDialog::BackupDialog(QWidget *parent)
     SetUpDialog(this, QStringLiteral("数据备份"), parent);
     connect(m_Form.serverButton, &QPushButton::clicked, this, &BackupDialog::OnServerBackup);
     connect(m_Form.fileButton, &QPushButton::clicked, this, &BackupDialog::OnFileBackup);
-    OnInitDialog();
+    loadContents();
 }
 
-void BackupDialog::OnInitDialog()
+void BackupDialog::loadContents()
 {
     m_DataType = ConnectionSettings::StoredType();
     const BackupChoice choice = BackupChoiceFor(m_DataType);

@@ -25,7 +25,7 @@ public:
     void reject() override;
 
 private:
-    void OnInitDialog();
+    void loadContents();
     void OnServerBackup();
     void OnFileBackup();
     void enableControls();

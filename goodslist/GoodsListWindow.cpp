@@ -27,12 +27,12 @@ GoodsListWindow::GoodsListWindow(QWidget *parent)
     connect(m_Form.exportButton, &QPushButton::clicked, this, &GoodsListWindow::OnExport);
     connect(m_Form.printButton, &QPushButton::clicked, this,
             [this] { PrintGoodsList(this, m_Form.list->Result()); });
-    OnInitDialog();
+    loadContents();
 }
 
 GoodsListWindow::~GoodsListWindow() = default;
 
-void GoodsListWindow::OnInitDialog()
+void GoodsListWindow::loadContents()
 {
     FillLookupBox(m_Form.destination, LookupListLoader(m_Conn, Destinations));
 }

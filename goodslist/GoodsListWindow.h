@@ -20,14 +20,13 @@ public:
     explicit GoodsListWindow(QWidget *parent = nullptr);
     ~GoodsListWindow() override;
 
+private:
     // Fills the destination box.
-    void OnInitDialog();
+    void loadContents();
     // Lists the waybills of the destination and period, and their totals.
     void OnQuery();
     // Hands the listed rows to the spreadsheet program.
     void OnExport();
-
-private:
     DatabaseConnection m_Conn;
     GoodsListForm m_Form;
     // What the listed rows were queried for: the export names them so, even

@@ -38,12 +38,12 @@ PickupWindow::PickupWindow(QWidget *parent)
     m_Form.Build(this);
     SetUpDialog(this, QStringLiteral("提货管理"), parent);
     connectControls();
-    OnInitDialog();
+    loadContents();
 }
 
 PickupWindow::~PickupWindow() = default;
 
-void PickupWindow::OnInitDialog()
+void PickupWindow::loadContents()
 {
     // When the database cannot be reached the clerk is told once, not once
     // for each list.

@@ -25,8 +25,13 @@ public:
     explicit PickupWindow(QWidget *parent = nullptr);
     ~PickupWindow() override;
 
+public Q_SLOTS:
+    // Closing with unconfirmed changes to the edit group asks first.
+    void reject() override;
+
+private:
     // Fills the destination and state boxes; no query runs yet.
-    void OnInitDialog();
+    void loadContents();
     // Lists the waybills the filters choose, with their totals.
     void OnQuery();
     // Loads the clicked waybill, or the one moved to with the keyboard, into
@@ -38,12 +43,6 @@ public:
     void OnConfirm();
     // Hands the list to the workbook export.
     void OnExport();
-
-public Q_SLOTS:
-    // Closing with unconfirmed changes to the edit group asks first.
-    void reject() override;
-
-private:
     void connectControls();
     PickupFilter currentFilter() const;
     void showTotals(const ResultTable &rows);

@@ -46,7 +46,7 @@ void PrintPreviewWindow::SetReport(DrawPage draw, PreviewRecord record)
     m_Record.nPageCount = m_PageCount;
 }
 
-bool PrintPreviewWindow::OnInitDialog()
+bool PrintPreviewWindow::LoadContents()
 {
     if (m_RowCount < 1)
         return false;
@@ -59,7 +59,7 @@ bool PrintPreviewWindow::OnInitDialog()
 
 int PrintPreviewWindow::exec()
 {
-    if (!OnInitDialog())
+    if (!LoadContents())
         return 0;
     return QDialog::exec();
 }

@@ -19,25 +19,24 @@ public:
     void SetReport(DrawPage draw, PreviewRecord record);
     // Hands the report to the page view and sets the buttons; false (and
     // nothing shown) when the report has no rows.
-    bool OnInitDialog();
+    bool LoadContents();
     // 0 at once without rows; otherwise shows the window maximised until closed.
     int exec() override;
 
     int CurrentPage() const { return m_Page; }
     int PageCount() const { return m_PageCount; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
     void OnFirstPage();
     void OnPreviousPage();
     void OnNextPage();
     void OnLastPage();
     void OnGoToPage();
     void OnPrint();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
     void showPage(int page);
 
     PrintPreviewForm m_Form;

@@ -21,10 +21,10 @@ AccountsDialog::AccountsDialog(QWidget *parent)
     for (QLineEdit *field : {m_Form.account, m_Form.password, m_Form.name})
         connect(field, &QLineEdit::textChanged, this, &AccountsDialog::forgetSelectionWhenEmpty);
     m_Form.password->installEventFilter(this);
-    LoadAccounts();
+    loadContents();
 }
 
-void AccountsDialog::LoadAccounts()
+void AccountsDialog::loadContents()
 {
     m_Form.list->RemoveAllRows();
     ResultTable rows;
@@ -53,7 +53,7 @@ void AccountsDialog::OnAdd()
         return;
     if (added == Insertion::Done)
         clearFields();
-    LoadAccounts();
+    loadContents();
 }
 
 void AccountsDialog::OnChange()
@@ -64,7 +64,7 @@ void AccountsDialog::OnChange()
     if (!TellChanged(this, ChangeAccount(m_Conn, m_SelectedId, entry)))
         return;
     clearFields();
-    LoadAccounts();
+    loadContents();
 }
 
 void AccountsDialog::OnDelete()
@@ -94,7 +94,7 @@ void AccountsDialog::OnDelete()
     case AccountRemoval::Failed:
         return;
     }
-    LoadAccounts();
+    loadContents();
 }
 
 // A new password is typed last into a chosen account: Enter there changes

@@ -17,20 +17,19 @@ class AccountsDialog : public QDialog
 public:
     explicit AccountsDialog(QWidget *parent = nullptr);
 
-    void LoadAccounts();
-    void OnRowClicked(int row);
-    void OnAdd();
-    void OnChange();
-    void OnDelete();
-
     // The ID of the account whose row was clicked last; 0 when none was, or
     // when the fields have been emptied since.
-    int m_SelectedId = 0;
+    int SelectedId() const { return m_SelectedId; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void loadContents();
+    void OnRowClicked(int row);
+    void OnAdd();
+    void OnChange();
+    void OnDelete();
     AccountEntry formEntry() const;
     // Tells the user when a field is empty.
     bool checkFields(const AccountEntry &entry);
@@ -38,6 +37,9 @@ private:
     void forgetSelectionWhenEmpty();
     void clearFields();
 
+    // The ID of the account whose row was clicked last; 0 when none was, or
+    // when the fields have been emptied since.
+    int m_SelectedId = 0;
     AccountsForm m_Form;
     DatabaseConnection m_Conn;
 };

@@ -15,10 +15,10 @@ CompanyDialog::CompanyDialog(QWidget *parent)
     SetUpDialog(this, QStringLiteral("公司资料"), parent);
     connect(m_Form.saveButton, &QPushButton::clicked, this, &CompanyDialog::OnSave);
     connect(m_Form.closeButton, &QPushButton::clicked, this, &CompanyDialog::reject);
-    LoadCompany();
+    loadContents();
 }
 
-void CompanyDialog::LoadCompany()
+void CompanyDialog::loadContents()
 {
     CompanyEntry company;
     if (::LoadCompany(m_Conn, &company) != Presence::Found)
@@ -38,7 +38,7 @@ void CompanyDialog::OnSave()
     if (!SaveCompany(m_Conn, company))
         return;
     TellChanged(this, RowChange::Done);
-    LoadCompany();
+    loadContents();
     TheApp().SetCorpName(company.name);
 }
 

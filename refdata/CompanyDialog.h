@@ -15,11 +15,10 @@ class CompanyDialog : public QDialog
 public:
     explicit CompanyDialog(QWidget *parent = nullptr);
 
-    // Shows the first company row; with none the fields keep their texts.
-    void LoadCompany();
-    void OnSave();
-
 private:
+    // Shows the first company row; with none the fields keep their texts.
+    void loadContents();
+    void OnSave();
     CompanyEntry formEntry() const;
 
     CompanyForm m_Form;

@@ -15,6 +15,11 @@ class CustomersDialog : public QDialog
 public:
     explicit CustomersDialog(QWidget *parent = nullptr);
 
+    // The ID of the customer whose row was clicked last; 0 when none was, or
+    // when the fields have been emptied since.
+    int SelectedId() const { return m_SelectedId; }
+
+private:
     // Lists the customers matching the search text in the chosen mode; with
     // no mode chosen yet the list stays empty.
     void OnSearch();
@@ -22,12 +27,6 @@ public:
     void OnAdd();
     void OnChange();
     void OnDelete();
-
-    // The ID of the customer whose row was clicked last; 0 when none was, or
-    // when the fields have been emptied since.
-    int m_SelectedId = 0;
-
-private:
     void connectControls();
     ClientEntry formEntry() const;
     // Tells the user when the name or the telephone is missing.
@@ -38,6 +37,9 @@ private:
     void forgetSelectionWhenEmpty();
     void clearFields();
 
+    // The ID of the customer whose row was clicked last; 0 when none was, or
+    // when the fields have been emptied since.
+    int m_SelectedId = 0;
     ClientEntry m_SelectedClient;
     CustomersForm m_Form;
     DatabaseConnection m_Conn;

@@ -16,11 +16,11 @@ LookupListDialog::LookupListDialog(const LookupListKind &kind, QWidget *parent)
     SetUpDialog(this, kind.Noun(), parent);
     connect(m_Form.addButton, &QPushButton::clicked, this, &LookupListDialog::OnAdd);
     connect(m_Form.deleteButton, &QPushButton::clicked, this, &LookupListDialog::OnDelete);
-    LoadValues();
+    loadContents();
     m_Form.valueBox->setFocus();
 }
 
-void LookupListDialog::LoadValues()
+void LookupListDialog::loadContents()
 {
     m_Form.valueBox->setEditText(QString());
     FillLookupBox(m_Form.valueBox, LookupListLoader(m_Conn, m_Kind.list));
@@ -35,7 +35,7 @@ void LookupListDialog::OnAdd()
     }
     const Insertion added = AddLookupValue(m_Conn, m_Kind.list, value);
     if (TellAddition(this, added, QStringLiteral("不能重复添加数据!"), DuplicateTold::AsNotice))
-        LoadValues();
+        loadContents();
 }
 
 void LookupListDialog::OnDelete()
@@ -47,5 +47,5 @@ void LookupListDialog::OnDelete()
     if (change == RowChange::Failed)
         return;
     TellDeleted(this, change);
-    LoadValues();
+    loadContents();
 }

@@ -18,13 +18,12 @@ class LookupListDialog : public QDialog
 public:
     LookupListDialog(const LookupListKind &kind, QWidget *parent);
 
+private:
     // Fills the box in the reverse of the order the database gives the
     // values, with the top entry selected.
-    void LoadValues();
+    void loadContents();
     void OnAdd();
     void OnDelete();
-
-private:
     LookupListKind m_Kind;
     LookupListForm m_Form;
     DatabaseConnection m_Conn;

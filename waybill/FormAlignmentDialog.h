@@ -15,12 +15,11 @@ class FormAlignmentDialog : public QDialog
 public:
     explicit FormAlignmentDialog(QWidget *parent = nullptr);
 
+private:
     // Checks the fields and writes them; stays open with a message otherwise.
     void OnSave();
     // Prints the calibration page with the values in the fields, unsaved.
     void OnCalibrate();
-
-private:
     void showSettings(const PrintSettings &settings);
     // The settings in the fields, or false after saying which one is wrong.
     bool typedSettings(PrintSettings *settings);

@@ -70,12 +70,12 @@ WaybillEntryWindow::WaybillEntryWindow(QWidget *parent)
     connectControls();
     watchFocus();
     new EnterMovesFocus(this, {m_Form.addButton, m_Form.saveButton, m_Form.plainPrintButton});
-    OnInitDialog();
+    loadContents();
 }
 
 WaybillEntryWindow::~WaybillEntryWindow() = default;
 
-void WaybillEntryWindow::OnInitDialog()
+void WaybillEntryWindow::loadContents()
 {
     // When the database cannot be reached the clerk is told once, not once
     // for each list.

@@ -24,8 +24,6 @@ public:
     explicit WaybillEntryWindow(QWidget *parent = nullptr);
     ~WaybillEntryWindow() override;
 
-    // Loads the choice lists, numbers the waybill and sets the form up.
-    void OnInitDialog();
     // A new number from the clock, the issuer, and the per-waybill fields reset.
     void GenerateNumber();
     // Records the form's receiver and sender in TX_Client.
@@ -39,12 +37,6 @@ public:
     // Prints the entry list as a complete waybill on blank paper.
     void PrintPlain();
 
-    void OnAddToList();
-    void OnModify();
-    void OnDelete();
-    void OnDeleteAll();
-    void OnManualNumber();
-
 public Q_SLOTS:
     // Closing with rows not yet saved asks before they are discarded.
     void reject() override;
@@ -54,6 +46,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void OnAddToList();
+    void OnModify();
+    void OnDelete();
+    void OnDeleteAll();
+    void OnManualNumber();
+    // Loads the choice lists, numbers the waybill and sets the form up.
+    void loadContents();
     void lookUpCustomers(QComboBox *nameBox);
     void fillTelephone(QComboBox *phoneBox, QComboBox *nameBox, bool skipEmptyName);
     void connectControls();

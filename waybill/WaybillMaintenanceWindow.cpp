@@ -42,12 +42,12 @@ WaybillMaintenanceWindow::WaybillMaintenanceWindow(QWidget *parent)
     // Enter presses the button that has the focus and moves on from anywhere else.
     new EnterMovesFocus(this, {m_Form.queryButton, m_Form.deleteButton, m_Form.editButton, m_Form.confirmButton,
                                m_Form.formPrintButton, m_Form.plainPrintButton});
-    OnInitDialog();
+    loadContents();
 }
 
 WaybillMaintenanceWindow::~WaybillMaintenanceWindow() = default;
 
-void WaybillMaintenanceWindow::OnInitDialog()
+void WaybillMaintenanceWindow::loadContents()
 {
     FillLookupBox(m_Form.destination, LookupListLoader(m_Conn, Destinations));
     setGroupLocked(true);

@@ -22,8 +22,16 @@ public:
     explicit WaybillMaintenanceWindow(QWidget *parent = nullptr);
     ~WaybillMaintenanceWindow() override;
 
+    // The ID of the waybill the edit group shows; 0 when it shows none.
+    int SelectedId() const { return m_SelectedId; }
+
+public Q_SLOTS:
+    // Closing with unconfirmed corrections asks before they are discarded.
+    void reject() override;
+
+private:
     // Fills the destination filter as the entry window fills its list.
-    void OnInitDialog();
+    void loadContents();
     // Lists the waybills of the chosen destination and save dates.
     void OnQuery();
     // Shows the waybill of the clicked row (-1: no row was hit).
@@ -37,15 +45,6 @@ public:
     // Prints the waybill last clicked, as stored, onto the preprinted form.
     void OnFormPrint();
     void OnPlainPrint();
-
-    // The ID of the waybill the edit group shows; 0 when it shows none.
-    int m_SelectedId = 0;
-
-public Q_SLOTS:
-    // Closing with unconfirmed corrections asks before they are discarded.
-    void reject() override;
-
-private:
     void connectControls();
     QList<NamedField> amountFields() const;
     void setGroupLocked(bool locked);
@@ -58,6 +57,8 @@ private:
     void printStoredWaybill(void (*print)(const QList<WaybillRow> &, QWidget *));
     OrderRecord formRecord() const;
 
+    // The ID of the waybill the edit group shows; 0 when it shows none.
+    int m_SelectedId = 0;
     DatabaseConnection m_Conn;
     WaybillMaintenanceForm m_Form;
     // What the edit group held when the waybill was shown.

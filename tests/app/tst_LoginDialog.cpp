@@ -105,12 +105,12 @@ void TestLoginDialog::checksTheAccount()
     if (message.isEmpty()) {
         QCOMPARE(messages.count(), 0);
         QCOMPARE(login.result(), int(QDialog::Accepted));
-        QCOMPARE(login.m_LoginAccount, account);
+        QCOMPARE(login.LoginAccount(), account);
         return;
     }
     QVERIFY(login.isVisible());
     QCOMPARE(login.result(), int(QDialog::Rejected));
-    QVERIFY(login.m_LoginAccount.isEmpty());
+    QVERIFY(login.LoginAccount().isEmpty());
     QCOMPARE(messages.texts(), QStringList{message});
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(int(messages.last().icon), icon);
@@ -156,7 +156,7 @@ void TestLoginDialog::loginGoesOnWithoutTheNumberIndex()
     LoginDialog login;
     logInAsAdmin(&login);
     QCOMPARE(login.result(), int(QDialog::Accepted));
-    QCOMPARE(login.m_LoginAccount, QStringLiteral("admin"));
+    QCOMPARE(login.LoginAccount(), QStringLiteral("admin"));
     QCOMPARE(messages.count(), 2);
     QCOMPARE(messages.messages().at(0).title, QStringLiteral("错误"));
     QVERIFY2(messages.messages().at(0).text.contains(QStringLiteral("IX_TX_Order_BH")),

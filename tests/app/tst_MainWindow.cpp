@@ -11,6 +11,7 @@
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
+#include "WaybillEntryForm.h"
 #include "WaybillEntryWindow.h"
 #include "WaybillMaintenanceWindow.h"
 
@@ -265,7 +266,7 @@ void TestMainWindow::closingAsksAboutUnsavedWaybills()
     QPointer<WaybillEntryWindow> entry = window.findChild<WaybillEntryWindow *>();
     QVERIFY(entry);
     SetBoxText(entry, WaybillEntryForm::ReceiverBox, QStringLiteral("张收"));
-    entry->OnAddToList();
+    ControlOf<QPushButton>(entry, WaybillEntryForm::AddButton)->click();
 
     MessageRecorder messages(MessageAnswer::No);
     QVERIFY(!window.close());

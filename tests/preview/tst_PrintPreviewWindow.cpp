@@ -83,7 +83,7 @@ std::unique_ptr<PrintPreviewWindow> TestPrintPreviewWindow::open(int rows)
 {
     auto preview = std::make_unique<PrintPreviewWindow>();
     preview->SetReport(recordingReport, rowsOf(rows));
-    if (preview->OnInitDialog())
+    if (preview->LoadContents())
         preview->show();
     return preview;
 }

@@ -205,7 +205,7 @@ void TestAccountsDialog::listsAccountsWithoutPasswords()
     ClickRow(listOf(window), 1);
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
     QVERIFY(!ControlOf<QLineEdit>(&window, PasswordEdit)->displayText().contains(QStringLiteral("pw")));
-    QCOMPARE(window.m_SelectedId, list->Result().RowTexts(1).value(0).toInt());
+    QCOMPARE(window.SelectedId(), list->Result().RowTexts(1).value(0).toInt());
 }
 
 void TestAccountsDialog::enterInThePasswordChangesTheChosenAccount_data()
@@ -286,7 +286,7 @@ void TestAccountsDialog::keysTakeOverARow()
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
     QTest::keyClick(list, Qt::Key(key));
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"clerk", "pw'1", "张敏"}));
-    QCOMPARE(window.m_SelectedId, list->Result().RowTexts(1).value(0).toInt());
+    QCOMPARE(window.SelectedId(), list->Result().RowTexts(1).value(0).toInt());
     QCOMPARE(messages.count(), 0);
     QCOMPARE(storedAccounts().size(), 2);
     QTest::keyClick(list, Qt::Key_Tab);

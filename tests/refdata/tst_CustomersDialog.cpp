@@ -194,12 +194,12 @@ void TestCustomersDialog::rowClickTakesTheCustomer()
     const QStringList row = listOf(window)->Result().RowTexts(0);
     QVERIFY(ClickRowOf(listOf(window), QStringLiteral("张三")));
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"张三", "13880001111", "北京路1号"}));
-    QCOMPARE(window.m_SelectedId, row.value(0).toInt());
-    QVERIFY(window.m_SelectedId > 0);
+    QCOMPARE(window.SelectedId(), row.value(0).toInt());
+    QVERIFY(window.SelectedId() > 0);
 
     // Emptying the fields lets go of the customer.
     SetFieldTexts(&window, Fields, {});
-    QCOMPARE(window.m_SelectedId, 0);
+    QCOMPARE(window.SelectedId(), 0);
 }
 
 void TestCustomersDialog::addChecksNameAndPhone_data()
@@ -275,7 +275,7 @@ void TestCustomersDialog::changeWritesTheClickedCustomer()
     QCOMPARE(messages.texts(), QStringList{"数据修改成功!"});
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(FieldTexts(&window, Fields), (QStringList{"", "", ""}));
-    QCOMPARE(window.m_SelectedId, 0);
+    QCOMPARE(window.SelectedId(), 0);
     QVERIFY(storedClients().contains(QStringList{"李四", "139", "新'地址"}));
     QCOMPARE(listOf(window)->RowCount(), 7);
 

@@ -189,7 +189,7 @@ void TestWaybillMaintenance::matchesItsTemplate()
     QVERIFY(groupDisabled(&dialog));
     QVERIFY(!ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
     QVERIFY(!ControlOf<QPushButton>(&dialog, PlainPrintButton)->isEnabled());
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     QCOMPARE(ControlOf<QDateEdit>(&dialog, FirstDate)->date(), QDate::currentDate());
     QCOMPARE(ControlOf<QDateEdit>(&dialog, LastDate)->date(), QDate::currentDate());
 }
@@ -263,7 +263,7 @@ void TestWaybillMaintenance::clickShowsTheStoredWaybillLocked()
 
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
     QCOMPARE(groupTexts(&dialog), asStored(QStringLiteral("N-2")));
-    QCOMPARE(dialog.m_SelectedId, StoredIdOf(QStringLiteral("N-2")));
+    QCOMPARE(dialog.SelectedId(), StoredIdOf(QStringLiteral("N-2")));
     QVERIFY(groupDisabled(&dialog));
     QVERIFY(ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
     QCOMPARE(messages.count(), 0);
@@ -289,10 +289,10 @@ void TestWaybillMaintenance::keyboardReachesTheListShowsARowAndStartsTheEdit()
 
     QVERIFY(FocusControl(list));
     list->setCurrentIndex(list->model()->index(1, 0));
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     QTest::keyClick(list, Qt::Key_Space);
     const QString number = list->Result().Text(1, 2);
-    QCOMPARE(dialog.m_SelectedId, StoredIdOf(number));
+    QCOMPARE(dialog.SelectedId(), StoredIdOf(number));
     QCOMPARE(groupTexts(&dialog), asStored(number));
     QCOMPARE(list->SelectedRow(), 1);
 
@@ -348,7 +348,7 @@ void TestWaybillMaintenance::correctionGoesToTheClickedWaybill()
     QCOMPARE(list->RowCount(), 2);
     QVERIFY(groupDisabled(&dialog));
     QCOMPARE(groupTexts(&dialog), corrected);
-    QCOMPARE(dialog.m_SelectedId, StoredIdOf(QStringLiteral("N-1")));
+    QCOMPARE(dialog.SelectedId(), StoredIdOf(QStringLiteral("N-1")));
 }
 
 void TestWaybillMaintenance::amountsAreFormattedOnLeaving_data()
@@ -412,7 +412,7 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
     QCOMPARE(storedNumbers(), QStringList{QStringLiteral("N-1")});
     // The group keeps its texts, but its waybill is gone.
     QCOMPARE(TextOf(&dialog, ReceiverEdit), QStringLiteral("收N-2"));
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     QVERIFY(!ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
 }
 
@@ -459,7 +459,7 @@ void TestWaybillMaintenance::waybillDeletedElsewhereIsNeitherChangedNorReportedD
     QCOMPARE(messages.last().text, QStringLiteral("该单据已被删除，数据没有修改。"));
     QCOMPARE(storedNumbers(), QStringList{QStringLiteral("N-2")});
     QCOMPARE(storedFields(QStringLiteral("N-2")), asStored(QStringLiteral("N-2")));
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     QCOMPARE(ResultListOf(&dialog)->RowCount(), 1);
 
     // Deleting a listed waybill that is already gone keeps its row.
@@ -482,7 +482,7 @@ void TestWaybillMaintenance::failedClickClearsTheGroup()
     QVERIFY(depot.execute({QStringLiteral("DELETE FROM TX_Order WHERE BH='N-2'")}));
 
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     for (int id : GroupFields)
         QCOMPARE(TextOf(&dialog, id), QString());
     QVERIFY(!ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
@@ -501,13 +501,13 @@ void TestWaybillMaintenance::clickBesideTheRowsKeepsTheWaybill()
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
     const QStringList shown = groupTexts(&dialog);
-    const int id = dialog.m_SelectedId;
+    const int id = dialog.SelectedId();
 
     class ResultList *list = ResultListOf(&dialog);
     const QPoint belowTheRows(10, list->viewport()->height() - 5);
     QVERIFY(!list->indexAt(belowTheRows).isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowTheRows);
-    QCOMPARE(dialog.m_SelectedId, id);
+    QCOMPARE(dialog.SelectedId(), id);
     QCOMPARE(groupTexts(&dialog), shown);
     QVERIFY(ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
     QCOMPARE(messages.count(), 0);
@@ -555,7 +555,7 @@ void TestWaybillMaintenance::keyboardMoveThenDeleteNamesTheWaybillShown()
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Down);
     const QString number = list->Result().Text(1, 2);
-    QCOMPARE(dialog.m_SelectedId, StoredIdOf(number));
+    QCOMPARE(dialog.SelectedId(), StoredIdOf(number));
     QCOMPARE(groupTexts(&dialog), asStored(number));
 
     click(&dialog, DeleteButton);

@@ -6,12 +6,14 @@
 #include "GoodsListReport.h"
 #include "PageView.h"
 #include "PreviewPaging.h"
+#include "PrintPreviewForm.h"
 #include "PrintDialogSeam.h"
 #include "PrintPreviewWindow.h"
 #include "ResidentMemory.h"
 #include "ResultTable.h"
 #include "TovixApp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -94,9 +96,10 @@ double openPreviewMegabytes(const ResultTable &rows)
     qint64 open = before;
     PrintPreviewWindow preview;
     preview.SetReport(GoodsListReport(nullptr, rows), reportOf(rows));
+    QAction *nextPage = preview.findChild<QAction *>(QString::number(PrintPreviewForm::NextPage));
     QTimer::singleShot(0, [&] {
         for (int page = 0; page < 5; ++page) {
-            preview.OnNextPage();
+            nextPage->trigger();
             preview.repaint();
             QApplication::processEvents();
         }
