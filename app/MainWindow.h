@@ -34,6 +34,7 @@ protected:
 private:
     // Runs a command of the menu or the toolbar.
     void OnCommand(int commandId, OpenMode mode);
+
     void buildMenu();
     void buildStatusBar();
     void alignStatusParts();

@@ -27,6 +27,7 @@ private:
     void OnQuery();
     // Hands the listed rows to the spreadsheet program.
     void OnExport();
+
     DatabaseConnection m_Conn;
     GoodsListForm m_Form;
     // What the listed rows were queried for: the export names them so, even

@@ -43,6 +43,7 @@ private:
     void OnConfirm();
     // Hands the list to the workbook export.
     void OnExport();
+
     void connectControls();
     PickupFilter currentFilter() const;
     void showTotals(const ResultTable &rows);

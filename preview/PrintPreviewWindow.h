@@ -37,6 +37,7 @@ private:
     void OnLastPage();
     void OnGoToPage();
     void OnPrint();
+
     void showPage(int page);
 
     PrintPreviewForm m_Form;

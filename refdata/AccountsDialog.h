@@ -30,6 +30,7 @@ private:
     void OnAdd();
     void OnChange();
     void OnDelete();
+
     AccountEntry formEntry() const;
     // Tells the user when a field is empty.
     bool checkFields(const AccountEntry &entry);

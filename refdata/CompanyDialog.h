@@ -19,6 +19,7 @@ private:
     // Shows the first company row; with none the fields keep their texts.
     void loadContents();
     void OnSave();
+
     CompanyEntry formEntry() const;
 
     CompanyForm m_Form;

@@ -27,6 +27,7 @@ private:
     void OnAdd();
     void OnChange();
     void OnDelete();
+
     void connectControls();
     ClientEntry formEntry() const;
     // Tells the user when the name or the telephone is missing.

@@ -24,6 +24,7 @@ private:
     void loadContents();
     void OnAdd();
     void OnDelete();
+
     LookupListKind m_Kind;
     LookupListForm m_Form;
     DatabaseConnection m_Conn;

@@ -20,6 +20,7 @@ private:
     void OnSave();
     // Prints the calibration page with the values in the fields, unsaved.
     void OnCalibrate();
+
     void showSettings(const PrintSettings &settings);
     // The settings in the fields, or false after saying which one is wrong.
     bool typedSettings(PrintSettings *settings);

@@ -53,6 +53,7 @@ private:
     void OnManualNumber();
     // Loads the choice lists, numbers the waybill and sets the form up.
     void loadContents();
+
     void lookUpCustomers(QComboBox *nameBox);
     void fillTelephone(QComboBox *phoneBox, QComboBox *nameBox, bool skipEmptyName);
     void connectControls();

@@ -45,6 +45,7 @@ private:
     // Prints the waybill last clicked, as stored, onto the preprinted form.
     void OnFormPrint();
     void OnPlainPrint();
+
     void connectControls();
     QList<NamedField> amountFields() const;
     void setGroupLocked(bool locked);
