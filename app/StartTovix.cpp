@@ -1,13 +1,13 @@
 #include "StartTovix.h"
 
-#include "TovixDlg.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 
 int StartTovix()
 {
-    CTovixDlg mainWindow;
-    if (!mainWindow.OnInitDialog())
+    MainWindow mainWindow;
+    if (!mainWindow.LogInAndShow())
         return 0;
     return QApplication::exec();
 }

@@ -39,7 +39,7 @@ void addButton(DialogBuilder &b, const ButtonPlace &place,
                const std::function<void(int, OpenMode)> &onCommand)
 {
     const ToolbarButton *command = buttonCommand(place.id);
-    auto *button = b.place(new CPictureButton, place.id, place.buttonX, 5, 28, 22);
+    auto *button = b.place(new PictureButton, place.id, place.buttonX, 5, 28, 22);
     button->LoadBitmap(QString::fromLatin1(place.artwork), true);
     button->setCursor(Qt::PointingHandCursor);
     button->setToolTip(command->caption);
@@ -47,7 +47,7 @@ void addButton(DialogBuilder &b, const ButtonPlace &place,
     button->setEnabled(target && target->open);
     const int commandId = command->commandId;
     const OpenMode mode = command->mode;
-    QObject::connect(button, &CPictureButton::clicked, button, [onCommand, commandId, mode] { onCommand(commandId, mode); });
+    QObject::connect(button, &PictureButton::clicked, button, [onCommand, commandId, mode] { onCommand(commandId, mode); });
 
     QLabel *caption = b.label(command->caption, place.labelX, 27, 28, 8);
     caption->adjustSize();
@@ -55,7 +55,7 @@ void addButton(DialogBuilder &b, const ButtonPlace &place,
 
 } // namespace
 
-void BuildToolbarStrip(QWidget *client, CResizeControl &resizer,
+void BuildToolbarStrip(QWidget *client, ResizeControl &resizer,
                        const std::function<void(int commandId, OpenMode mode)> &onCommand)
 {
     DialogBuilder b(client, 9, 513, 346);

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-class CResizeControl;
+class ResizeControl;
 class QWidget;
 
 // The main window's client area: the etched strip of seven picture buttons
 // with their captions, and the background picture below it. The strip
 // stretches in width and the picture in both directions with the window.
-void BuildToolbarStrip(QWidget *client, CResizeControl &resizer,
+void BuildToolbarStrip(QWidget *client, ResizeControl &resizer,
                        const std::function<void(int commandId, OpenMode mode)> &onCommand);

@@ -1,12 +1,12 @@
 #include "TovixApp.h"
 
-CTovixApp &TheApp()
+TovixApp &TheApp()
 {
-    static CTovixApp app;
+    static TovixApp app;
     return app;
 }
 
-void CTovixApp::SetCorpName(const QString &name)
+void TovixApp::SetCorpName(const QString &name)
 {
     m_CorpName = name;
     Q_EMIT CorpNameChanged(name);

@@ -5,7 +5,7 @@
 
 // What the whole program shares in memory: the names filled after the login,
 // the company name again whenever 公司资料 saves a new one.
-class CTovixApp : public QObject
+class TovixApp : public QObject
 {
     Q_OBJECT
 
@@ -23,4 +23,4 @@ Q_SIGNALS:
     void CorpNameChanged(const QString &name);
 };
 
-CTovixApp &TheApp();
+TovixApp &TheApp();

@@ -5,13 +5,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CPictureButton::CPictureButton(QWidget *parent)
+PictureButton::PictureButton(QWidget *parent)
     : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-bool CPictureButton::LoadBitmap(const QString &artworkName, bool resize)
+bool PictureButton::LoadBitmap(const QString &artworkName, bool resize)
 {
     m_BitmapName = artworkName;
     m_StripSize = ArtworkSize(artworkName);
@@ -24,13 +24,13 @@ bool CPictureButton::LoadBitmap(const QString &artworkName, bool resize)
     return !m_Bitmap.isNull();
 }
 
-QSize CPictureButton::sizeHint() const
+QSize PictureButton::sizeHint() const
 {
     const int side = m_StripSize.isEmpty() ? 42 : m_StripSize.height();
     return {side, side};
 }
 
-void CPictureButton::paintEvent(QPaintEvent *)
+void PictureButton::paintEvent(QPaintEvent *)
 {
     m_ShownFrame = ChoosePictureFrame(m_State, hasFocus(), isEnabled());
     if (m_Bitmap.isNull())
@@ -41,21 +41,21 @@ void CPictureButton::paintEvent(QPaintEvent *)
     painter.drawPixmap(QRectF(rect()), m_Bitmap, source);
 }
 
-void CPictureButton::enterEvent(QEnterEvent *event)
+void PictureButton::enterEvent(QEnterEvent *event)
 {
     m_State.hover = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
-void CPictureButton::leaveEvent(QEvent *event)
+void PictureButton::leaveEvent(QEvent *event)
 {
     m_State.hover = false;
     update();
     QAbstractButton::leaveEvent(event);
 }
 
-void CPictureButton::mousePressEvent(QMouseEvent *event)
+void PictureButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_State.down = true;
@@ -64,7 +64,7 @@ void CPictureButton::mousePressEvent(QMouseEvent *event)
     QAbstractButton::mousePressEvent(event);
 }
 
-void CPictureButton::mouseReleaseEvent(QMouseEvent *event)
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_State.down = false;

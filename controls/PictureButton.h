@@ -7,12 +7,12 @@
 
 // A push button showing one frame of a picture strip instead of a caption:
 // normal, mouse over, pressed or disabled. Each frame is as wide as the button.
-class CPictureButton : public QAbstractButton
+class PictureButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    explicit CPictureButton(QWidget *parent = nullptr);
+    explicit PictureButton(QWidget *parent = nullptr);
 
     // Takes the strip from the program's artwork. With resize set the button
     // becomes a square as high as the strip, keeping its position.

@@ -2,21 +2,21 @@
 
 #include <QWidget>
 
-void CResizeControl::SetParentWnd(QWidget *parent)
+void ResizeControl::SetParentWnd(QWidget *parent)
 {
     m_Parent = parent;
     const QRect client = parent->rect();
     m_Reference = {client.left(), client.top(), client.left() + client.width(), client.top() + client.height()};
 }
 
-QWidget *CResizeControl::findControl(int id) const
+QWidget *ResizeControl::findControl(int id) const
 {
     if (!m_Parent)
         return nullptr;
     return m_Parent->findChild<QWidget *>(QString::number(id));
 }
 
-bool CResizeControl::AddControl(int id, int topLeftMode, int bottomRightMode)
+bool ResizeControl::AddControl(int id, int topLeftMode, int bottomRightMode)
 {
     const QWidget *control = findControl(id);
     if (!control)
@@ -27,7 +27,7 @@ bool CResizeControl::AddControl(int id, int topLeftMode, int bottomRightMode)
     return true;
 }
 
-void CResizeControl::OnSize(int cx, int cy)
+void ResizeControl::OnSize(int cx, int cy)
 {
     const int dx = cx - m_Reference.right - m_Reference.left;
     const int dy = cy - m_Reference.bottom - m_Reference.top;

@@ -10,10 +10,10 @@ class QWidget;
 // Keeps chosen controls of a window anchored or stretched when the window's
 // client area changes size. Each control is placed again from the rectangle
 // it had when registered, so repeated resizing never drifts.
-class CResizeControl
+class ResizeControl
 {
 public:
-    virtual ~CResizeControl() = default;
+    virtual ~ResizeControl() = default;
 
     // Remembers the window and its present client rectangle as the reference size.
     void SetParentWnd(QWidget *parent);

@@ -19,7 +19,7 @@ struct ResizeEdges {
     friend bool operator==(const ResizeEdges &, const ResizeEdges &) = default;
 };
 
-// One control kept in place by a CResizeControl, with its rectangle in the
+// One control kept in place by a ResizeControl, with its rectangle in the
 // window when it was registered.
 struct ResizeRecord {
     int id = 0;

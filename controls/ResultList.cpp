@@ -1,8 +1,8 @@
 #include "ResultList.h"
 
 #include "DialogFont.h"
-#include "HeaderCtrlCn.h"
 #include "ListRowDelegate.h"
+#include "ResultListHeader.h"
 #include "ResultListModel.h"
 #include "WindowSetup.h"
 
@@ -41,7 +41,7 @@ QString widestNumber(const QFontMetrics &metrics, int count)
 ResultList::ResultList(QWidget *parent)
     : QTableView(parent)
     , m_Model(new ResultListModel(this))
-    , m_Header(new CHeaderCtrlCn(this))
+    , m_Header(new ResultListHeader(this))
     , m_Font(rowFont())
 {
     setModel(m_Model);

@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QTableView>
 
-class CHeaderCtrlCn;
+class ResultListHeader;
 class ResultListModel;
 
 // The list of the result windows, showing one ResultTable: rows drawn in
@@ -74,7 +74,7 @@ public:
     int SortColumn() const { return m_SortColumn; }
     bool SortAscending() const { return m_SortAscending; }
 
-    CHeaderCtrlCn *Header() const { return m_Header; }
+    ResultListHeader *Header() const { return m_Header; }
     // The font the cells are drawn in.
     QFont RowFont() const { return m_Font; }
 
@@ -97,7 +97,7 @@ private:
     int rowAtEvent(const QMouseEvent *event) const;
 
     ResultListModel *m_Model;
-    CHeaderCtrlCn *m_Header;
+    ResultListHeader *m_Header;
     QFont m_Font;
     bool m_FullRowSelect = false;
     bool m_Sortable = true;

@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <QTextOption>
 
-int CTabbedLabel::TabStopDistance() const
+int TabbedLabel::TabStopDistance() const
 {
     return 8 * fontMetrics().averageCharWidth();
 }
 
-void CTabbedLabel::paintEvent(QPaintEvent *)
+void TabbedLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QTextOption option(alignment());

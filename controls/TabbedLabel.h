@@ -5,7 +5,7 @@
 // A static text that expands its tab characters to tab stops every eight
 // average character widths of its font, as the platform's static controls
 // do; a plain QLabel shows a tab as one space.
-class CTabbedLabel : public QLabel
+class TabbedLabel : public QLabel
 {
     Q_OBJECT
 

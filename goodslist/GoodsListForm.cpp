@@ -60,5 +60,5 @@ void GoodsListForm::buildList(DialogBuilder &b)
     list->SetColumnsFittingNumbers(GoodsListColumns(), GoodsListColumn::Number, OrderField::NumberDigits);
     list->SetExtendedStyle(::ResultList::GridLines | ::ResultList::FullRowSelect);
     list->SetRowHeight(RowHeightPixels);
-    totals = b.place(new CTabbedLabel, TotalsLine, 119, 365, 546, 8);
+    totals = b.place(new TabbedLabel, TotalsLine, 119, 365, 546, 8);
 }

@@ -4,7 +4,7 @@
 
 class ResultList;
 class DialogBuilder;
-class CTabbedLabel;
+class TabbedLabel;
 class QComboBox;
 class QDateEdit;
 class QDialog;
@@ -31,7 +31,7 @@ struct GoodsListForm {
     QPushButton *exportButton = nullptr;
     QPushButton *printButton = nullptr;
     ::ResultList *list = nullptr;
-    CTabbedLabel *totals = nullptr;
+    TabbedLabel *totals = nullptr;
 
     // Builds the controls on dialog and sets their tab order.
     void Build(QDialog *dialog);

@@ -5,8 +5,8 @@
 #include "GoodsListPage.h"
 #include "MessageSeam.h"
 #include "MessageTitles.h"
-#include "PreParent.h"
 #include "PreviewPaging.h"
+#include "PrintPreviewWindow.h"
 #include "PrintableArea.h"
 #include "ResultTable.h"
 #include "TovixApp.h"
@@ -96,7 +96,7 @@ void PrintGoodsList(QWidget *owner, const ResultTable &rows)
     record.nPageCount = 0;
     record.nPage = 1;
     record.bPrint = 0;
-    CPreParent preview(owner);
+    PrintPreviewWindow preview(owner);
     preview.SetReport(GoodsListReport(owner, rows), record);
     preview.exec();
 }

@@ -8,25 +8,25 @@
 #include <QComboBox>
 #include <QPushButton>
 
-CLookupListDialog::CLookupListDialog(const LookupListKind &kind, QWidget *parent)
+LookupListDialog::LookupListDialog(const LookupListKind &kind, QWidget *parent)
     : QDialog(parent, DialogWindowFlags(false))
     , m_Kind(kind)
 {
     m_Form.Build(this, kind);
     SetUpDialog(this, kind.Noun(), parent);
-    connect(m_Form.addButton, &QPushButton::clicked, this, &CLookupListDialog::OnAdd);
-    connect(m_Form.deleteButton, &QPushButton::clicked, this, &CLookupListDialog::OnDelete);
-    LoadValues();
+    connect(m_Form.addButton, &QPushButton::clicked, this, &LookupListDialog::OnAdd);
+    connect(m_Form.deleteButton, &QPushButton::clicked, this, &LookupListDialog::OnDelete);
+    loadContents();
     m_Form.valueBox->setFocus();
 }
 
-void CLookupListDialog::LoadValues()
+void LookupListDialog::loadContents()
 {
     m_Form.valueBox->setEditText(QString());
     FillLookupBox(m_Form.valueBox, LookupListLoader(m_Conn, m_Kind.list));
 }
 
-void CLookupListDialog::OnAdd()
+void LookupListDialog::OnAdd()
 {
     const QString value = m_Form.valueBox->currentText();
     if (value.trimmed().isEmpty()) {
@@ -35,10 +35,10 @@ void CLookupListDialog::OnAdd()
     }
     const Insertion added = AddLookupValue(m_Conn, m_Kind.list, value);
     if (TellAddition(this, added, QStringLiteral("不能重复添加数据!"), DuplicateTold::AsNotice))
-        LoadValues();
+        loadContents();
 }
 
-void CLookupListDialog::OnDelete()
+void LookupListDialog::OnDelete()
 {
     const QString value = m_Form.valueBox->currentText();
     if (!ConfirmDelete(this, Named(m_Kind.Noun(), value)))
@@ -47,5 +47,5 @@ void CLookupListDialog::OnDelete()
     if (change == RowChange::Failed)
         return;
     TellDeleted(this, change);
-    LoadValues();
+    loadContents();
 }

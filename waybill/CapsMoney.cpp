@@ -14,7 +14,7 @@ const QString YuanExact = QStringLiteral("圆整");
 
 } // namespace
 
-CCapsMoney::CCapsMoney(const QString &amount, bool round)
+CapsMoney::CapsMoney(const QString &amount, bool round)
     : m_Amount(amount)
     , m_Round(round)
 {
@@ -22,9 +22,9 @@ CCapsMoney::CCapsMoney(const QString &amount, bool round)
     m_Valid = !m_Amount.isEmpty();
 }
 
-CCapsMoney::~CCapsMoney() = default;
+CapsMoney::~CapsMoney() = default;
 
-QString CCapsMoney::DigitCapital(QChar digit)
+QString CapsMoney::DigitCapital(QChar digit)
 {
     static const QString capitals = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
     if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
@@ -32,7 +32,7 @@ QString CCapsMoney::DigitCapital(QChar digit)
     return capitals.at(digit.unicode() - '0');
 }
 
-QString CCapsMoney::PositionUnit(int position)
+QString CapsMoney::PositionUnit(int position)
 {
     static const QString units[] = {QString(), QStringLiteral("拾"), QStringLiteral("佰"), QStringLiteral("仟"),
                                     QStringLiteral("萬")};
@@ -47,7 +47,7 @@ QString CCapsMoney::PositionUnit(int position)
     return PositionUnit(position - HighGroupPosition);
 }
 
-QString CCapsMoney::ConvertGroup(const QString &digits)
+QString CapsMoney::ConvertGroup(const QString &digits)
 {
     QString result;
     bool afterZero = false;
@@ -65,7 +65,7 @@ QString CCapsMoney::ConvertGroup(const QString &digits)
     return result;
 }
 
-void CCapsMoney::Normalise()
+void CapsMoney::Normalise()
 {
     static const QString kept = QStringLiteral("0123456789.");
     QString text;
@@ -91,7 +91,7 @@ void CCapsMoney::Normalise()
         RoundUp();
 }
 
-void CCapsMoney::RoundUp()
+void CapsMoney::RoundUp()
 {
     for (qsizetype i = m_Amount.size() - 1; i >= 0; --i) {
         const QChar c = m_Amount.at(i);
@@ -106,14 +106,14 @@ void CCapsMoney::RoundUp()
     m_Amount.prepend(QLatin1Char('1'));
 }
 
-void CCapsMoney::Split()
+void CapsMoney::Split()
 {
     const qsizetype point = m_Amount.indexOf(QLatin1Char('.'));
     m_Integer = point < 0 ? m_Amount : m_Amount.left(point);
     m_Decimal = point < 0 ? QString() : m_Amount.mid(point + 1);
 }
 
-QString CCapsMoney::IntegerCapitals() const
+QString CapsMoney::IntegerCapitals() const
 {
     const qsizetype groups = (m_Integer.size() + GroupSize - 1) / GroupSize;
     const qsizetype leading = m_Integer.size() - (groups - 1) * GroupSize;
@@ -131,7 +131,7 @@ QString CCapsMoney::IntegerCapitals() const
     return result;
 }
 
-QString CCapsMoney::DecimalCapitals() const
+QString CapsMoney::DecimalCapitals() const
 {
     QString result = DigitCapital(m_Decimal.at(0)) + Jiao;
     if (m_Decimal.size() > 1)
@@ -139,7 +139,7 @@ QString CCapsMoney::DecimalCapitals() const
     return result;
 }
 
-QString CCapsMoney::Convert()
+QString CapsMoney::Convert()
 {
     if (!m_Valid)
         return ZeroCapital;

@@ -4,13 +4,13 @@
 
 // A money amount written out in the Chinese capital numerals of financial
 // documents, such as 壹佰贰拾叁圆肆角伍分 for 123.45.
-class CCapsMoney
+class CapsMoney
 {
 public:
     // Keeps only the digits and the first point of amount; with round set, a
     // third decimal digit of 5 or more rounds the second one up.
-    CCapsMoney(const QString &amount, bool round);
-    virtual ~CCapsMoney();
+    CapsMoney(const QString &amount, bool round);
+    virtual ~CapsMoney();
 
     // The capital text, computed afresh on each call.
     QString Convert();

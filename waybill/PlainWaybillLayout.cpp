@@ -126,7 +126,7 @@ void addFoot(Builder &b, const WaybillRow &first)
     b.field({"发货人", Left, 26, 66}, 95, first.value(Sender));
     b.field({"联系电话", 66, 82, 116}, 95, first.value(SenderPhone));
     b.field({"开票人员", 116, 132, Right}, 95, first.value(Issuer));
-    b.field({"代收金额(大写)", Left, 36, 150}, 103, CCapsMoney(collected, true).Convert());
+    b.field({"代收金额(大写)", Left, 36, 150}, 103, CapsMoney(collected, true).Convert());
     b.field({"小写", 150, 164, Right}, 103, collected);
     b.field({"备注信息", Left, 26, Right}, 111, first.value(Remarks));
     b.signature(Left, QStringLiteral("发货人签字："));

@@ -74,7 +74,7 @@ QList<PrintedText> WaybillPrintLayout(const QList<WaybillRow> &rows)
     const WaybillRow &first = rows.last();
     for (const Placement &p : HeadAndFoot)
         page.append({QPoint(p.x, p.y), first.value(p.cell)});
-    page.append({QPoint(Capitals.x, Capitals.y), CCapsMoney(first.value(Collected), true).Convert()});
+    page.append({QPoint(Capitals.x, Capitals.y), CapsMoney(first.value(Collected), true).Convert()});
     for (int line = 0; line < rows.size(); ++line)
         addGoodsLine(page, rows.at(line), line);
     return page;

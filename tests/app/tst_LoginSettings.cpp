@@ -2,7 +2,7 @@
 #include "FileSizeLimit.h"
 #include "Gbk.h"
 #include "IniFile.h"
-#include "Login.h"
+#include "LoginDialog.h"
 #include "MessageRecorder.h"
 #include "PasswordScrambler.h"
 #include "TestMain.h"
@@ -103,7 +103,7 @@ private Q_SLOTS:
 
 private:
     void writeConfig(const QString &type);
-    void openPanel(CLogin &login);
+    void openPanel(LoginDialog &login);
 
     std::unique_ptr<QTemporaryDir> m_Dir;
     QString m_PreviousDir;
@@ -129,7 +129,7 @@ void TestLoginSettings::writeConfig(const QString &type)
     file.write(QByteArray(StoredConfig).replace("%TYPE%", ToGbk(type)));
 }
 
-void TestLoginSettings::openPanel(CLogin &login)
+void TestLoginSettings::openPanel(LoginDialog &login)
 {
     login.show();
     QTest::mouseClick(ControlOf<QPushButton>(&login, SettingsButton), Qt::LeftButton);
@@ -160,7 +160,7 @@ void TestLoginSettings::showsTheStoredType()
     QFETCH(QStringList, fields);
     QFETCH(bool, enabled);
     writeConfig(type);
-    CLogin login;
+    LoginDialog login;
     openPanel(login);
     for (const int id : {AccessRadio, SqlServerRadio, SQLiteRadio, PostgreSQLRadio})
         QCOMPARE(ControlOf<QRadioButton>(&login, id)->isChecked(), id == radio);
@@ -173,7 +173,7 @@ void TestLoginSettings::showsTheStoredType()
 void TestLoginSettings::choosingATypeRefillsTheFields()
 {
     writeConfig(QStringLiteral("Access"));
-    CLogin login;
+    LoginDialog login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
     QCOMPARE(ControlOf<QLineEdit>(&login, ServerEdit)->text(), QStringLiteral("pg.depot"));
@@ -231,7 +231,7 @@ void TestLoginSettings::savesTheSettings()
     QFETCH(QString, storedType);
     QFETCH(QStringList, stored);
     writeConfig(QStringLiteral("PostgreSQL"));
-    CLogin login;
+    LoginDialog login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, radio)->click();
     if (radio == SqlServerRadio || radio == PostgreSQLRadio) {
@@ -261,7 +261,7 @@ void TestLoginSettings::savesTheSettings()
 void TestLoginSettings::savesNothingWithoutAType()
 {
     writeConfig(QStringLiteral("Oracle"));
-    CLogin login;
+    LoginDialog login;
     openPanel(login);
     ControlOf<QLineEdit>(&login, DatabaseEdit)->setText(QStringLiteral("OTHER"));
     MessageRecorder messages;
@@ -275,7 +275,7 @@ void TestLoginSettings::savesEveryKeyInOneReplacement()
 {
 #ifdef Q_OS_LINUX
     writeConfig(QStringLiteral("SQLite"));
-    CLogin login;
+    LoginDialog login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
     ControlOf<QLineEdit>(&login, ServerEdit)->setText(QStringLiteral("10.0.0.7"));
@@ -296,7 +296,7 @@ void TestLoginSettings::savesEveryKeyInOneReplacement()
 void TestLoginSettings::reportsAnUnwritableFile()
 {
     QVERIFY(QDir().mkdir(QStringLiteral("Config.dat")));
-    CLogin login;
+    LoginDialog login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, AccessRadio)->click();
     MessageRecorder messages;
@@ -310,7 +310,7 @@ void TestLoginSettings::keepsTheOldFileWhenTheDiskIsFull()
 {
     writeConfig(QStringLiteral("SQLite"));
     const QByteArray before = configBytes();
-    CLogin login;
+    LoginDialog login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
     ControlOf<QLineEdit>(&login, ServerEdit)->setText(QStringLiteral("127.0.0.1"));
@@ -344,7 +344,7 @@ void TestLoginSettings::refusesTextsTheFileCannotHold()
     QFETCH(QString, text);
     writeConfig(QStringLiteral("SQL Server"));
     const QByteArray before = configBytes();
-    CLogin login;
+    LoginDialog login;
     openPanel(login);
     ControlOf<QRadioButton>(&login, PostgreSQLRadio)->click();
     ControlOf<QLineEdit>(&login, field)->setText(text);

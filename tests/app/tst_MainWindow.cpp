@@ -1,10 +1,9 @@
-#include "Chengheng.h"
+#include "AboutBox.h"
+#include "CompanyForm.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
-#include "CorpForm.h"
-#include "DocManage.h"
-#include "DocPrint.h"
-#include "Login.h"
+#include "LoginDialog.h"
+#include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
 #include "PictureButton.h"
@@ -12,7 +11,9 @@
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
-#include "TovixDlg.h"
+#include "WaybillEntryForm.h"
+#include "WaybillEntryWindow.h"
+#include "WaybillMaintenanceWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,11 +40,11 @@ QStringList menuOutline(QMenuBar *bar)
     return outline;
 }
 
-QList<CTovixDlg *> mainWindows()
+QList<MainWindow *> mainWindows()
 {
-    QList<CTovixDlg *> found;
+    QList<MainWindow *> found;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<CTovixDlg *>(widget))
+        if (auto *window = qobject_cast<MainWindow *>(widget))
             found << window;
     }
     return found;
@@ -75,7 +76,7 @@ private Q_SLOTS:
 void TestMainWindow::cancelledLoginEndsTheProgram()
 {
     TempDepot depot;
-    WhenModalShows<CLogin>([](CLogin *login) { login->reject(); });
+    WhenModalShows<LoginDialog>([](LoginDialog *login) { login->reject(); });
     QCOMPARE(StartTovix(), 0);
     QVERIFY(mainWindows().isEmpty());
 }
@@ -84,7 +85,7 @@ void TestMainWindow::loginOpensTheMainWindow()
 {
     TempDepot depot;
     QVERIFY(depot.execute({QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('clerk','pw','张敏')")}));
-    WhenModalShows<CLogin>([](CLogin *login) {
+    WhenModalShows<LoginDialog>([](LoginDialog *login) {
         login->findChild<QLineEdit *>(QStringLiteral("1100"))->setText(QStringLiteral("clerk"));
         login->findChild<QLineEdit *>(QStringLiteral("1101"))->setText(QStringLiteral("pw"));
         login->findChild<QPushButton *>(QStringLiteral("1"))->click();
@@ -93,7 +94,7 @@ void TestMainWindow::loginOpensTheMainWindow()
     bool maximised = false;
     QString user;
     QTimer::singleShot(100, [&] {
-        const QList<CTovixDlg *> windows = mainWindows();
+        const QList<MainWindow *> windows = mainWindows();
         if (windows.size() == 1) {
             title = windows.first()->windowTitle();
             maximised = windows.first()->windowState().testFlag(Qt::WindowMaximized);
@@ -141,7 +142,7 @@ void TestMainWindow::statusBarNamesCompanyAndUser()
     TOVIX_OPEN_DEPOT(depot, store);
     QVERIFY(depot.execute(SqlStatements(statements.cbegin(), statements.cend())));
     MessageRecorder messages;
-    CTovixDlg window;
+    MainWindow window;
     window.LoadStatus(QStringLiteral("admin"));
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusCorp"))->text(), corp);
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusUser"))->text(), user);
@@ -150,10 +151,10 @@ void TestMainWindow::statusBarNamesCompanyAndUser()
 
     // A name saved in 公司资料 shows at once.
     WhenModalShows<QDialog>([](QDialog *dialog) {
-        SetFieldText(dialog, CorpForm::NameEdit, QStringLiteral("新名货运"));
-        SetFieldText(dialog, CorpForm::PhoneEdit, QStringLiteral("1"));
-        SetFieldText(dialog, CorpForm::AddressEdit, QStringLiteral("路"));
-        QTest::mouseClick(ControlOf<QPushButton>(dialog, CorpForm::SaveButton), Qt::LeftButton);
+        SetFieldText(dialog, CompanyForm::NameEdit, QStringLiteral("新名货运"));
+        SetFieldText(dialog, CompanyForm::PhoneEdit, QStringLiteral("1"));
+        SetFieldText(dialog, CompanyForm::AddressEdit, QStringLiteral("路"));
+        QTest::mouseClick(ControlOf<QPushButton>(dialog, CompanyForm::SaveButton), Qt::LeftButton);
         dialog->reject();
     });
     window.findChild<QAction *>(QStringLiteral("32836"))->trigger();
@@ -178,7 +179,7 @@ void TestMainWindow::statusBarNamesCompanyAndUser()
 void TestMainWindow::hasTheMenuOfEveryCommand()
 {
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     const QStringList expected{
         QStringLiteral("系统维护(&S): 32820 数据备份(&B) | 32821 数据恢复(&R) | 32850 套打设置(&A) | - | 32822 退出系统(&Q)"),
         QStringLiteral("基础数据(&B): 32798 发往地点(&D) | 32834 规格名称(&N) | 32835 付款方式(&P) | "
@@ -196,9 +197,9 @@ void TestMainWindow::hasTheMenuOfEveryCommand()
 void TestMainWindow::aboutBoxShowsTheProgram()
 {
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     bool shown = false;
-    WhenModalShows<CChengheng>([&](CChengheng *about) {
+    WhenModalShows<AboutBox>([&](AboutBox *about) {
         shown = about->windowTitle() == QStringLiteral("关于澄衡物流管理软件");
         QStringList texts;
         for (QLabel *label : about->findChildren<QLabel *>())
@@ -209,21 +210,21 @@ void TestMainWindow::aboutBoxShowsTheProgram()
     });
     window.findChild<QAction *>(QStringLiteral("32818"))->trigger();
     QVERIFY(shown);
-    QVERIFY(window.findChildren<CChengheng *>().isEmpty());
+    QVERIFY(window.findChildren<AboutBox *>().isEmpty());
 }
 
 void TestMainWindow::modelessCommandsOpenWindowsOfTheirOwn()
 {
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     window.show();
     QAction *waybill = window.findChild<QAction *>(QStringLiteral("32784"));
     QVERIFY(waybill->isEnabled());
     waybill->trigger();
     waybill->trigger();
-    QList<CDocPrint *> opened = window.findChildren<CDocPrint *>();
+    QList<WaybillEntryWindow *> opened = window.findChildren<WaybillEntryWindow *>();
     QCOMPARE(opened.size(), 2);
-    for (CDocPrint *entry : opened) {
+    for (WaybillEntryWindow *entry : opened) {
         QVERIFY(entry->isVisible());
         QVERIFY(!entry->isModal());
     }
@@ -231,26 +232,26 @@ void TestMainWindow::modelessCommandsOpenWindowsOfTheirOwn()
             != opened.at(1)->findChild<QWidget *>(QStringLiteral("1006")));
 
     // A closed window is freed; the other stays.
-    QPointer<CDocPrint> closed = opened.at(0);
+    QPointer<WaybillEntryWindow> closed = opened.at(0);
     QVERIFY(closed->close());
     QTRY_VERIFY(closed.isNull());
-    QCOMPARE(window.findChildren<CDocPrint *>().size(), 1);
+    QCOMPARE(window.findChildren<WaybillEntryWindow *>().size(), 1);
 }
 
 void TestMainWindow::maintenanceOpensFromMenuAndToolbar()
 {
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     window.show();
     QAction *menuItem = window.findChild<QAction *>(QStringLiteral("32806"));
-    auto *button = ControlOf<CPictureButton>(window.centralWidget(), 1059);
+    auto *button = ControlOf<PictureButton>(window.centralWidget(), 1059);
     QVERIFY(menuItem->isEnabled());
     QVERIFY(button->isEnabled());
     menuItem->trigger();
     QTest::mouseClick(button, Qt::LeftButton);
-    const QList<CDocManage *> opened = window.findChildren<CDocManage *>();
+    const QList<WaybillMaintenanceWindow *> opened = window.findChildren<WaybillMaintenanceWindow *>();
     QCOMPARE(opened.size(), 2);
-    for (CDocManage *maintenance : opened) {
+    for (WaybillMaintenanceWindow *maintenance : opened) {
         QVERIFY(maintenance->isVisible());
         QVERIFY(!maintenance->isModal());
     }
@@ -259,13 +260,13 @@ void TestMainWindow::maintenanceOpensFromMenuAndToolbar()
 void TestMainWindow::closingAsksAboutUnsavedWaybills()
 {
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     window.show();
     window.findChild<QAction *>(QStringLiteral("32784"))->trigger();
-    QPointer<CDocPrint> entry = window.findChild<CDocPrint *>();
+    QPointer<WaybillEntryWindow> entry = window.findChild<WaybillEntryWindow *>();
     QVERIFY(entry);
-    SetBoxText(entry, DocPrintForm::ReceiverBox, QStringLiteral("张收"));
-    entry->OnAddToList();
+    SetBoxText(entry, WaybillEntryForm::ReceiverBox, QStringLiteral("张收"));
+    ControlOf<QPushButton>(entry, WaybillEntryForm::AddButton)->click();
 
     MessageRecorder messages(MessageAnswer::No);
     QVERIFY(!window.close());
@@ -282,7 +283,7 @@ void TestMainWindow::closingAsksAboutUnsavedWaybills()
 void TestMainWindow::stripAndPictureFollowTheWindow()
 {
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     window.resize(900, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -311,22 +312,22 @@ void TestMainWindow::stripAndPictureFollowTheWindow()
 void TestMainWindow::toolbarButtonsSendTheirCommands()
 {
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     window.show();
     QWidget *client = window.centralWidget();
     for (const int id : {1000, 1058, 1059, 1060, 1090, 1026, 1094}) {
-        auto *button = ControlOf<CPictureButton>(client, id);
+        auto *button = ControlOf<PictureButton>(client, id);
         QVERIFY(button);
         QCOMPARE(button->size(), QSize(42, 42));
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
     }
     QCOMPARE(client->cursor().shape(), Qt::ArrowCursor);
 
-    auto *waybill = ControlOf<CPictureButton>(client, 1000);
+    auto *waybill = ControlOf<PictureButton>(client, 1000);
     QVERIFY(waybill->isEnabled());
     QTest::mouseClick(waybill, Qt::LeftButton);
     QTest::mouseClick(waybill, Qt::LeftButton);
-    const QList<CDocPrint *> opened = window.findChildren<CDocPrint *>();
+    const QList<WaybillEntryWindow *> opened = window.findChildren<WaybillEntryWindow *>();
     QCOMPARE(opened.size(), 2);
     QVERIFY(!opened.first()->isModal());
 }
@@ -334,9 +335,9 @@ void TestMainWindow::toolbarButtonsSendTheirCommands()
 void TestMainWindow::windowsOpenedOneAfterAnotherCascade()
 {
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     window.show();
-    auto *backup = ControlOf<CPictureButton>(window.centralWidget(), 1094);
+    auto *backup = ControlOf<PictureButton>(window.centralWidget(), 1094);
     const QRect screen = window.screen()->availableGeometry();
     QList<QPoint> places;
     for (int opened = 0; opened < 40 && (places.size() < 2 || places.last() != screen.topLeft()); ++opened) {
@@ -378,7 +379,7 @@ void TestMainWindow::referenceDataOpensItsWindows()
     QFETCH(int, toolbarButton);
     QFETCH(QString, title);
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     window.show();
     QString shown;
     WhenModalShows<QDialog>([&shown](QDialog *dialog) {
@@ -390,7 +391,7 @@ void TestMainWindow::referenceDataOpensItsWindows()
         QVERIFY(item->isEnabled());
         item->trigger();
     } else {
-        auto *button = ControlOf<CPictureButton>(window.centralWidget(), toolbarButton);
+        auto *button = ControlOf<PictureButton>(window.centralWidget(), toolbarButton);
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
     }

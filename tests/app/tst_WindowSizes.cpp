@@ -1,26 +1,26 @@
-#include "Chengheng.h"
-#include "ResultList.h"
-#include "ListRowDelegate.h"
+#include "AboutBox.h"
+#include "AccountsDialog.h"
+#include "BackupDialog.h"
+#include "CompanyDialog.h"
 #include "ControlOf.h"
-#include "DocPrint.h"
-#include "Login.h"
+#include "CustomersDialog.h"
+#include "DestinationsDialog.h"
+#include "FormAlignmentDialog.h"
+#include "GoodsListWindow.h"
+#include "GoodsNamesDialog.h"
+#include "ListRowDelegate.h"
+#include "LoginDialog.h"
+#include "MainWindow.h"
 #include "MessageRecorder.h"
+#include "PaymentMethodsDialog.h"
+#include "PickupStatesDialog.h"
+#include "PickupWindow.h"
+#include "RestoreDialog.h"
+#include "ResultList.h"
 #include "TempDepot.h"
 #include "TestMain.h"
-#include "TakeGoods.h"
-#include "Take.h"
-#include "Spec.h"
-#include "Site.h"
-#include "Restore.h"
-#include "PrintSetup.h"
-#include "Pay.h"
-#include "GoodsList.h"
-#include "DocManage.h"
-#include "Corp.h"
-#include "Client.h"
-#include "Backup.h"
-#include "Admin.h"
-#include "TovixDlg.h"
+#include "WaybillEntryWindow.h"
+#include "WaybillMaintenanceWindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -241,18 +241,18 @@ void TestWindowSizes::keepTheTemplateAtEveryDpi()
 
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint entryWindow;
+    WaybillEntryWindow entryWindow;
     QCOMPARE(entryWindow.size(), entry);
     verifyNothingClipped(&entryWindow);
 
-    CTovixDlg mainWindow;
+    MainWindow mainWindow;
     QCOMPARE(mainWindow.centralWidget()->size(), mainClient);
     verifyNothingClipped(&mainWindow);
 
-    CLogin login;
+    LoginDialog login;
     QTest::mouseClick(ControlOf<QPushButton>(&login, LoginForm::SettingsButton), Qt::LeftButton);
     verifyNothingClipped(&login);
-    CChengheng about;
+    AboutBox about;
     verifyNothingClipped(&about);
 }
 
@@ -263,7 +263,7 @@ void TestWindowSizes::entryWindowFitsALaptopScreen()
         QSKIP("a 1366 × 768 counter screen has 96 dpi");
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint entryWindow;
+    WaybillEntryWindow entryWindow;
     // 1366 × 768 at 96 dpi, less a 40-pixel taskbar and a 32-pixel title bar.
     QVERIFY(entryWindow.width() <= 1366);
     QVERIFY(entryWindow.height() + 32 <= 768 - 40);
@@ -274,11 +274,11 @@ void TestWindowSizes::noWindowClipsItsTexts()
     TempDepot depot;
     MessageRecorder messages;
     const QList<std::function<QDialog *()>> windows{
-        [] { return new CDocManage; }, [] { return new CGoodsList; }, [] { return new CTakeGoods; },
-        [] { return new CSite; },      [] { return new CSpec; },      [] { return new CPay; },
-        [] { return new CTake; },      [] { return new CClient; },    [] { return new CAdmin; },
-        [] { return new CCorp; },      [] { return new CBackup; },    [] { return new CRestore; },
-        [] { return new CPrintSetup; },
+        [] { return new WaybillMaintenanceWindow; }, [] { return new GoodsListWindow; }, [] { return new PickupWindow; },
+        [] { return new DestinationsDialog; },      [] { return new GoodsNamesDialog; },      [] { return new PaymentMethodsDialog; },
+        [] { return new PickupStatesDialog; },      [] { return new CustomersDialog; },    [] { return new AccountsDialog; },
+        [] { return new CompanyDialog; },      [] { return new BackupDialog; },    [] { return new RestoreDialog; },
+        [] { return new FormAlignmentDialog; },
     };
     for (const auto &make : windows) {
         const std::unique_ptr<QDialog> window(make());
@@ -292,15 +292,15 @@ void TestWindowSizes::waybillNumbersShowWhole_data()
     QTest::addColumn<std::function<QDialog *()>>("make");
     QTest::addColumn<int>("listColumn");
     QTest::addColumn<int>("fieldId");
-    const std::function<QDialog *()> docManage = [] { return new CDocManage; };
-    const std::function<QDialog *()> goodsList = [] { return new CGoodsList; };
-    const std::function<QDialog *()> takeGoods = [] { return new CTakeGoods; };
-    const std::function<QDialog *()> docPrint = [] { return new CDocPrint; };
-    QTest::newRow("单据维护 list") << docManage << 2 << 0;
+    const std::function<QDialog *()> maintenanceWindow = [] { return new WaybillMaintenanceWindow; };
+    const std::function<QDialog *()> goodsList = [] { return new GoodsListWindow; };
+    const std::function<QDialog *()> pickupWindow = [] { return new PickupWindow; };
+    const std::function<QDialog *()> entryWindow = [] { return new WaybillEntryWindow; };
+    QTest::newRow("单据维护 list") << maintenanceWindow << 2 << 0;
     QTest::newRow("货物清单 list") << goodsList << 2 << 0;
-    QTest::newRow("提货管理 list") << takeGoods << 3 << 0;
-    QTest::newRow("提货管理 编号 filter") << takeGoods << -1 << int(TakeGoodsForm::NumberEdit);
-    QTest::newRow("销售开票 编号") << docPrint << -1 << int(DocPrintForm::NumberEdit);
+    QTest::newRow("提货管理 list") << pickupWindow << 3 << 0;
+    QTest::newRow("提货管理 编号 filter") << pickupWindow << -1 << int(PickupForm::NumberEdit);
+    QTest::newRow("销售开票 编号") << entryWindow << -1 << int(WaybillEntryForm::NumberEdit);
 }
 
 void TestWindowSizes::waybillNumbersShowWhole()

@@ -1,11 +1,11 @@
-#include "Backup.h"
+#include "BackupDialog.h"
 #include "ControlOf.h"
+#include "MainWindow.h"
 #include "MessageRecorder.h"
-#include "Restore.h"
+#include "ModalDialog.h"
+#include "RestoreDialog.h"
 #include "TempDepot.h"
 #include "TestMain.h"
-#include "TovixDlg.h"
-#include "ModalDialog.h"
 
 #include <QAction>
 #include <QPointer>
@@ -35,7 +35,7 @@ void TestBackupCommands::menuOpensModalWindows()
     QFETCH(QString, title);
     TempDepot depot;
     MessageRecorder messages;
-    CTovixDlg window;
+    MainWindow window;
     window.show();
     QAction *action = window.findChild<QAction *>(command);
     QVERIFY(action->isEnabled());
@@ -54,22 +54,22 @@ void TestBackupCommands::toolbarOpensBackupBesideTheMainWindow()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CTovixDlg window;
+    MainWindow window;
     window.show();
     QWidget *button = ControlOf(window.centralWidget(), 1094);
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);
-    const QList<CBackup *> opened = window.findChildren<CBackup *>();
+    const QList<BackupDialog *> opened = window.findChildren<BackupDialog *>();
     QCOMPARE(opened.size(), 2);
-    for (CBackup *backup : opened) {
+    for (BackupDialog *backup : opened) {
         QVERIFY(backup->isVisible());
         QVERIFY(!backup->isModal());
     }
-    QPointer<CBackup> closed = opened.first();
+    QPointer<BackupDialog> closed = opened.first();
     QVERIFY(closed->close());
     QTRY_VERIFY(closed.isNull());
-    QCOMPARE(window.findChildren<CBackup *>().size(), 1);
+    QCOMPARE(window.findChildren<BackupDialog *>().size(), 1);
 }
 
 TOVIX_TEST_MAIN(TestBackupCommands)

@@ -21,11 +21,11 @@ public:
     Toolbar()
     {
         resize(200, 100);
-        button = new CPictureButton(this);
+        button = new PictureButton(this);
         button->setObjectName(QStringLiteral("1000"));
         button->setGeometry(10, 8, 56, 44);
         button->LoadBitmap(QStringLiteral("button_waybill"), true);
-        other = new CPictureButton(this);
+        other = new PictureButton(this);
         other->setGeometry(100, 8, 42, 42);
         show();
         activateWindow();
@@ -45,8 +45,8 @@ public:
         return image;
     }
 
-    CPictureButton *button;
-    CPictureButton *other;
+    PictureButton *button;
+    PictureButton *other;
 };
 
 } // namespace
@@ -113,7 +113,7 @@ void TestPictureButton::resizesToASquareOfTheStripHeight()
     QCOMPARE(toolbar.button->geometry(), QRect(10, 8, 42, 42));
     QCOMPARE(toolbar.button->BitmapName(), QStringLiteral("button_waybill"));
 
-    CPictureButton kept(&toolbar);
+    PictureButton kept(&toolbar);
     kept.setGeometry(0, 0, 50, 30);
     QVERIFY(kept.LoadBitmap(QStringLiteral("button_backup"), false));
     QCOMPARE(kept.size(), QSize(50, 30));
@@ -121,7 +121,7 @@ void TestPictureButton::resizesToASquareOfTheStripHeight()
 
 void TestPictureButton::unknownPictureLeavesTheSize()
 {
-    CPictureButton button;
+    PictureButton button;
     button.resize(60, 20);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*no_such_picture.*")));
     QVERIFY(!button.LoadBitmap(QStringLiteral("no_such_picture"), true));
@@ -132,7 +132,7 @@ void TestPictureButton::followsTheMouse()
 {
     Toolbar toolbar;
     QVERIFY(QTest::qWaitForWindowActive(&toolbar));
-    CPictureButton *button = toolbar.button;
+    PictureButton *button = toolbar.button;
     QSignalSpy clicks(button, &QAbstractButton::clicked);
     QCOMPARE(toolbar.shown(), Toolbar::frame(FrameNormal));
 
@@ -156,7 +156,7 @@ void TestPictureButton::disabledAlwaysShowsTheGreyFrame()
 {
     Toolbar toolbar;
     QVERIFY(QTest::qWaitForWindowActive(&toolbar));
-    CPictureButton *button = toolbar.button;
+    PictureButton *button = toolbar.button;
     QSignalSpy clicks(button, &QAbstractButton::clicked);
     button->setEnabled(false);
     QCOMPARE(toolbar.shown(), Toolbar::frame(FrameDisabled));

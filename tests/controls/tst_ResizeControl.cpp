@@ -40,7 +40,7 @@ public:
         return QRect(control->mapTo(this, QPoint(0, 0)), control->size());
     }
 
-    CResizeControl resizer;
+    ResizeControl resizer;
 
 private:
     static void place(QWidget *control, int id, const QRect &rect)
@@ -131,7 +131,7 @@ void TestResizeControl::followsTheWindow()
 void TestResizeControl::repeatedResizingDoesNotDrift()
 {
     Window window;
-    CResizeControl &resizer = window.resizer;
+    ResizeControl &resizer = window.resizer;
     for (int step = 0; step < 50; ++step)
         resizer.OnSize(500 + (step * 37) % 300 - 120, 300 + (step * 53) % 200 - 90);
     resizer.OnSize(500, 300);
@@ -142,7 +142,7 @@ void TestResizeControl::repeatedResizingDoesNotDrift()
 void TestResizeControl::shrinkingPassesOnEmptySizes()
 {
     Window window;
-    CResizeControl &resizer = window.resizer;
+    ResizeControl &resizer = window.resizer;
     resizer.OnSize(300, 200);
     QCOMPARE(window.geometryOf(Toolbar), QRect(2, 2, 296, 40));
     QCOMPARE(window.geometryOf(Background), QRect(0, 44, 300, 156));
@@ -160,7 +160,7 @@ void TestResizeControl::shrinkingPassesOnEmptySizes()
 void TestResizeControl::missingControlsAreSkipped()
 {
     Window window;
-    CResizeControl &resizer = window.resizer;
+    ResizeControl &resizer = window.resizer;
     QCOMPARE(resizer.Records().size(), 3);
     QVERIFY(!resizer.AddControl(1999, ResizeNone, ResizeBoth));
     QVERIFY(resizer.AddControl(Caption, ResizeX, ResizeX));

@@ -1,6 +1,6 @@
-#include "HeaderCtrlCn.h"
 #include "ListRowDelegate.h"
 #include "ResultList.h"
+#include "ResultListHeader.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -78,7 +78,7 @@ public:
         const QImage header = Header()->grab().toImage();
         const QRect section(Header()->sectionViewportPosition(column), 0, Header()->sectionSize(column),
                             Header()->height());
-        const QRect arrow = CHeaderCtrlCn::ArrowRect(section);
+        const QRect arrow = ResultListHeader::ArrowRect(section);
         int dark = 0;
         for (int y = arrow.top(); y <= arrow.bottom(); ++y) {
             for (int x = arrow.left(); x <= arrow.right(); ++x)
@@ -93,7 +93,7 @@ public:
         const QImage header = Header()->grab().toImage();
         const QRect section(Header()->sectionViewportPosition(column), 0, Header()->sectionSize(column),
                             Header()->height());
-        const QRect arrow = CHeaderCtrlCn::ArrowRect(section);
+        const QRect arrow = ResultListHeader::ArrowRect(section);
         const auto darkIn = [&](int y) {
             int dark = 0;
             for (int x = arrow.left(); x <= arrow.right(); ++x)

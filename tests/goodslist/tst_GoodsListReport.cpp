@@ -3,11 +3,11 @@
 #include "GoodsListReport.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
+#include "PageView.h"
 #include "PdfCapture.h"
-#include "PreParent.h"
-#include "PreParentForm.h"
-#include "PreView.h"
 #include "PreviewPaging.h"
+#include "PrintPreviewForm.h"
+#include "PrintPreviewWindow.h"
 #include "ResultTable.h"
 #include "TestMain.h"
 #include "TovixApp.h"
@@ -21,7 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
-using enum PreParentForm::Id;
+using enum PrintPreviewForm::Id;
 
 namespace {
 
@@ -71,7 +71,7 @@ struct PrintedReport {
 PrintedReport printFromPageView(QWidget *owner, const ResultTable &rows)
 {
     PdfPrintCapture capture(Dpi);
-    CPreView view;
+    PageView view;
     view.SetReport(GoodsListReport(owner, rows), printRecord(rows, PageCount(rows.RowCount())));
     view.PrintReport();
     PrintedReport printed;
@@ -182,7 +182,7 @@ void TestGoodsListReport::printingFromPageTwoPrintsEveryRowOnce()
     fill(m_Rows, 65);
     PdfPrintCapture capture(Dpi);
     MessageRecorder messages;
-    WhenModalShows<CPreParent>([](CPreParent *preview) {
+    WhenModalShows<PrintPreviewWindow>([](PrintPreviewWindow *preview) {
         preview->findChild<QAction *>(QString::number(NextPage))->trigger();
         preview->findChild<QAction *>(QString::number(PrintReport))->trigger();
         preview->findChild<QAction *>(QString::number(ClosePreview))->trigger();
@@ -268,7 +268,7 @@ void TestGoodsListReport::printerMarginsDoNotMoveThePage()
         printer.setPageMargins(QMarginsF(15, 20, 15, 20), QPageLayout::Millimeter);
         return true;
     });
-    CPreView view;
+    PageView view;
     view.SetReport(GoodsListReport(&m_Owner, m_Rows), printRecord(m_Rows, 1));
     view.PrintReport();
     SetPrintDialogHandler(previous);
@@ -296,7 +296,7 @@ void TestGoodsListReport::printsThePagesChosenInTheDialog()
         return true;
     });
     MessageRecorder messages;
-    CPreView view;
+    PageView view;
     view.SetReport(GoodsListReport(&m_Owner, m_Rows), printRecord(m_Rows, 3));
     view.PrintReport();
     SetPrintDialogHandler(previous);
@@ -319,7 +319,7 @@ void TestGoodsListReport::printsOnA4PortraitWhateverThePrinterOffers()
     fill(m_Rows, 1);
     PdfPrintCapture capture(Dpi, true, PdfPrintCapture::Page::PrinterPaper);
     MessageRecorder messages;
-    CPreView view;
+    PageView view;
     view.SetReport(GoodsListReport(&m_Owner, m_Rows), printRecord(m_Rows, 1));
     view.PrintReport();
     QCOMPARE(messages.count(), 0);
@@ -359,7 +359,7 @@ void TestGoodsListReport::tableLinesOnWholePixels()
 void TestGoodsListReport::screenPageIsAFramedSheet()
 {
     fill(m_Rows, 31);
-    CPreView view;
+    PageView view;
     PreviewRecord record = printRecord(m_Rows, 2);
     record.bPrint = 0;
     view.SetReport(GoodsListReport(&m_Owner, m_Rows), record);
@@ -453,7 +453,7 @@ void TestGoodsListReport::emptyListShowsNothing()
     bool shown = false;
     QTimer closeShownPreview;
     connect(&closeShownPreview, &QTimer::timeout, [&shown] {
-        if (auto *preview = qobject_cast<CPreParent *>(QApplication::activeModalWidget())) {
+        if (auto *preview = qobject_cast<PrintPreviewWindow *>(QApplication::activeModalWidget())) {
             shown = true;
             preview->close();
         }

@@ -2,16 +2,16 @@
 
 #include "ControlInput.h"
 #include "ControlOf.h"
-#include "ResultList.h"
+#include "PickupForm.h"
 #include "PickupQuery.h"
-#include "TakeGoodsForm.h"
+#include "ResultList.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-using enum TakeGoodsForm::Id;
+using enum PickupForm::Id;
 
 namespace {
 

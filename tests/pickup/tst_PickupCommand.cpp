@@ -1,9 +1,9 @@
 #include "ControlOf.h"
+#include "MainWindow.h"
+#include "PickupWindow.h"
 #include "PictureButton.h"
-#include "TakeGoods.h"
 #include "TempDepot.h"
 #include "TestMain.h"
-#include "TovixDlg.h"
 
 #include <QAction>
 #include <QTest>
@@ -19,20 +19,20 @@ private Q_SLOTS:
 void TestPickupCommand::menuAndToolbarOpenPickupWindows()
 {
     TempDepot depot;
-    CTovixDlg window;
+    MainWindow window;
     window.show();
     auto *command = window.findChild<QAction *>(QStringLiteral("32839"));
     QVERIFY(command);
     QCOMPARE(command->text(), QStringLiteral("提货管理(&T)"));
     QVERIFY(command->isEnabled());
     command->trigger();
-    auto *button = ControlOf<CPictureButton>(window.centralWidget(), 1060);
+    auto *button = ControlOf<PictureButton>(window.centralWidget(), 1060);
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
 
-    const QList<CTakeGoods *> opened = window.findChildren<CTakeGoods *>();
+    const QList<PickupWindow *> opened = window.findChildren<PickupWindow *>();
     QCOMPARE(opened.size(), 2);
-    for (CTakeGoods *pickup : opened) {
+    for (PickupWindow *pickup : opened) {
         QVERIFY(pickup->isVisible());
         QVERIFY(!pickup->isModal());
         QCOMPARE(pickup->windowTitle(), QStringLiteral("提货管理"));

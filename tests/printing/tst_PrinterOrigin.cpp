@@ -2,9 +2,9 @@
 #include "GoodsListReport.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
+#include "PageView.h"
 #include "PdfCapture.h"
 #include "PlainWaybillPrinter.h"
-#include "PreView.h"
 #include "PrintDialogSeam.h"
 #include "ResultTable.h"
 #include "TempDepot.h"
@@ -113,7 +113,7 @@ void print(Printout printout)
     } else if (printout == Printout::CalibrationPage) {
         PrintCalibrationPage(ReadPrintSettings(), nullptr);
     } else {
-        CPreView view;
+        PageView view;
         PreviewRecord record;
         record.nRowCount = 1;
         record.nPageCount = 1;

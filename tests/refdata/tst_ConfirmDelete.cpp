@@ -1,15 +1,15 @@
-#include "Admin.h"
-#include "AdminForm.h"
-#include "Client.h"
-#include "ClientForm.h"
+#include "AccountsDialog.h"
+#include "AccountsForm.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "CustomersDialog.h"
+#include "CustomersForm.h"
+#include "DestinationsDialog.h"
 #include "LookupListForm.h"
 #include "MessageBoxCloser.h"
 #include "MessageRecorder.h"
 #include "ReportList.h"
 #include "ReportListClicks.h"
-#include "Site.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
@@ -58,7 +58,7 @@ bool seed(TempDepot &depot, const QString &table, const QString &columns, const 
 Scene destinationScene(TempDepot &depot)
 {
     seed(depot, QStringLiteral("TX_Site"), QStringLiteral("FWDD"), {{"上海"}, {"广州"}});
-    Scene scene{std::make_unique<CSite>(), LookupListForm::DeleteButton, QStringLiteral("发往地点“上海”"),
+    Scene scene{std::make_unique<DestinationsDialog>(), LookupListForm::DeleteButton, QStringLiteral("发往地点“上海”"),
                 [] { return storedColumn(QStringLiteral("TX_Site"), QStringLiteral("FWDD")); }, {"广州"}};
     auto *box = ControlOf<QComboBox>(scene.window.get(), LookupListForm::SiteBox);
     box->setCurrentIndex(box->findText(QStringLiteral("上海")));
@@ -71,15 +71,15 @@ Scene customerScene(TempDepot &depot)
 {
     seed(depot, QStringLiteral("TX_Client"), QStringLiteral("KHXM,KHDH,KHDZ"),
          {{"张三", "13880001111", "北京路1号"}, {"李四", "02113880000", ""}});
-    Scene scene{std::make_unique<CClient>(), ClientForm::DeleteButton,
+    Scene scene{std::make_unique<CustomersDialog>(), CustomersForm::DeleteButton,
                 QStringLiteral("客户“张三”（电话：13880001111）"),
                 [] { return storedColumn(QStringLiteral("TX_Client"), QStringLiteral("KHXM")); }, {"李四"}};
     QDialog *window = scene.window.get();
     window->show();
-    QTest::mouseClick(ControlOf<QRadioButton>(window, ClientForm::NameRadio), Qt::LeftButton);
-    QTest::mouseClick(ControlOf<QPushButton>(window, ClientForm::SearchButton), Qt::LeftButton);
-    ClickRowOf(ControlOf<ReportList>(window, ClientForm::ClientList), QStringLiteral("张三"));
-    SetFieldText(window, ClientForm::NameEdit, QStringLiteral("张三丰"));
+    QTest::mouseClick(ControlOf<QRadioButton>(window, CustomersForm::NameRadio), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(window, CustomersForm::SearchButton), Qt::LeftButton);
+    ClickRowOf(ControlOf<ReportList>(window, CustomersForm::ClientList), QStringLiteral("张三"));
+    SetFieldText(window, CustomersForm::NameEdit, QStringLiteral("张三丰"));
     return scene;
 }
 
@@ -87,10 +87,10 @@ Scene accountScene(TempDepot &depot)
 {
     seed(depot, QStringLiteral("TX_Admin"), QStringLiteral("YHZH,YHMM,YHMC"),
          {{"admin", "admin", "管理员"}, {"clerk", "pw", "张敏"}});
-    Scene scene{std::make_unique<CAdmin>(), AdminForm::DeleteButton, QStringLiteral("用户“clerk”"),
+    Scene scene{std::make_unique<AccountsDialog>(), AccountsForm::DeleteButton, QStringLiteral("用户“clerk”"),
                 [] { return storedColumn(QStringLiteral("TX_Admin"), QStringLiteral("YHZH")); }, {"admin"}};
     scene.window->show();
-    ClickRowOf(ControlOf<ReportList>(scene.window.get(), AdminForm::AccountList), QStringLiteral("clerk"));
+    ClickRowOf(ControlOf<ReportList>(scene.window.get(), AccountsForm::AccountList), QStringLiteral("clerk"));
     return scene;
 }
 

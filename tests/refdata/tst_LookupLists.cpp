@@ -1,12 +1,12 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "DestinationsDialog.h"
 #include "DialogTemplate.h"
+#include "GoodsNamesDialog.h"
 #include "LookupListForm.h"
 #include "MessageRecorder.h"
-#include "Pay.h"
-#include "Site.h"
-#include "Spec.h"
-#include "Take.h"
+#include "PaymentMethodsDialog.h"
+#include "PickupStatesDialog.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 
@@ -31,22 +31,22 @@ struct Member {
 };
 
 const Member Members[] = {
-    {"CSite", "TX_Site", "FWDD", SiteBox},
-    {"CSpec", "TX_Spec", "GGMC", SpecBox},
-    {"CPay", "TX_Pay", "FKFS", PayBox},
-    {"CTake", "TX_Take", "ISTAKE", TakeBox},
+    {"DestinationsDialog", "TX_Site", "FWDD", SiteBox},
+    {"GoodsNamesDialog", "TX_Spec", "GGMC", SpecBox},
+    {"PaymentMethodsDialog", "TX_Pay", "FKFS", PayBox},
+    {"PickupStatesDialog", "TX_Take", "ISTAKE", TakeBox},
 };
 
 std::unique_ptr<QDialog> openWindow(const Member &member)
 {
     const QString name = QString::fromLatin1(member.name);
-    if (name == QLatin1String("CSite"))
-        return std::make_unique<CSite>();
-    if (name == QLatin1String("CSpec"))
-        return std::make_unique<CSpec>();
-    if (name == QLatin1String("CPay"))
-        return std::make_unique<CPay>();
-    return std::make_unique<CTake>();
+    if (name == QLatin1String("DestinationsDialog"))
+        return std::make_unique<DestinationsDialog>();
+    if (name == QLatin1String("GoodsNamesDialog"))
+        return std::make_unique<GoodsNamesDialog>();
+    if (name == QLatin1String("PaymentMethodsDialog"))
+        return std::make_unique<PaymentMethodsDialog>();
+    return std::make_unique<PickupStatesDialog>();
 }
 
 QStringList entries(QDialog *window, const Member &member)
@@ -122,10 +122,10 @@ void TestLookupLists::buildsEachTemplate_data()
     QTest::addColumn<QString>("noun");
     QTest::addColumn<int>("addX");
     QTest::addColumn<bool>("addIsDefault");
-    QTest::newRow("CSite, 148") << 0 << QStringLiteral("发往地点") << 140 << false;
-    QTest::newRow("CSpec, 149") << 1 << QStringLiteral("规格名称") << 139 << true;
-    QTest::newRow("CPay, 192") << 2 << QStringLiteral("付款方式") << 139 << true;
-    QTest::newRow("CTake, 194") << 3 << QStringLiteral("取货状态") << 140 << false;
+    QTest::newRow("DestinationsDialog, 148") << 0 << QStringLiteral("发往地点") << 140 << false;
+    QTest::newRow("GoodsNamesDialog, 149") << 1 << QStringLiteral("规格名称") << 139 << true;
+    QTest::newRow("PaymentMethodsDialog, 192") << 2 << QStringLiteral("付款方式") << 139 << true;
+    QTest::newRow("PickupStatesDialog, 194") << 3 << QStringLiteral("取货状态") << 140 << false;
 }
 
 void TestLookupLists::buildsEachTemplate()
@@ -217,10 +217,10 @@ void TestLookupLists::refusesABlankValue_data()
     QTest::addColumn<int>("member");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("CSite, empty") << 0 << QString() << QStringLiteral("发往地点不能为空...");
-    QTest::newRow("CSpec, spaces") << 1 << QStringLiteral("  ") << QStringLiteral("规格名称不能为空...");
-    QTest::newRow("CPay, full-width space") << 2 << QStringLiteral("　") << QStringLiteral("付款方式不能为空...");
-    QTest::newRow("CTake, tab and space") << 3 << QStringLiteral("\t ") << QStringLiteral("取货状态不能为空...");
+    QTest::newRow("DestinationsDialog, empty") << 0 << QString() << QStringLiteral("发往地点不能为空...");
+    QTest::newRow("GoodsNamesDialog, spaces") << 1 << QStringLiteral("  ") << QStringLiteral("规格名称不能为空...");
+    QTest::newRow("PaymentMethodsDialog, full-width space") << 2 << QStringLiteral("　") << QStringLiteral("付款方式不能为空...");
+    QTest::newRow("PickupStatesDialog, tab and space") << 3 << QStringLiteral("\t ") << QStringLiteral("取货状态不能为空...");
 }
 
 void TestLookupLists::refusesABlankValue()
@@ -291,7 +291,7 @@ void TestLookupLists::refusesAValueAddedMeanwhile()
              QStringLiteral("CREATE TRIGGER meanwhile BEFORE INSERT ON TX_Site "
                             "FOR EACH ROW EXECUTE FUNCTION meanwhile()")}));
     }
-    CSite window;
+    DestinationsDialog window;
     MessageRecorder messages;
     ControlOf<QComboBox>(&window, SiteBox)->setEditText(QStringLiteral("深圳"));
     click(&window, AddButton);
@@ -304,7 +304,7 @@ void TestLookupLists::failingStatementIsNoSuccess()
 {
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
-    CSite window;
+    DestinationsDialog window;
     QVERIFY(depot.execute({QStringLiteral("ALTER TABLE TX_Site RENAME TO TX_Site_Gone")}));
     MessageRecorder messages;
     ControlOf<QComboBox>(&window, SiteBox)->setEditText(QStringLiteral("深圳"));
@@ -324,7 +324,7 @@ void TestLookupLists::enterAddsOnlyWithADefaultButton()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CSpec spec;
+    GoodsNamesDialog spec;
     auto *specBox = ControlOf<QComboBox>(&spec, SpecBox);
     specBox->setEditText(QStringLiteral("家具"));
     spec.show();
@@ -336,7 +336,7 @@ void TestLookupLists::enterAddsOnlyWithADefaultButton()
     QVERIFY(spec.isVisible());
 
     messages.clear();
-    CSite site;
+    DestinationsDialog site;
     auto *siteBox = ControlOf<QComboBox>(&site, SiteBox);
     siteBox->setEditText(QStringLiteral("深圳"));
     site.show();
@@ -351,7 +351,7 @@ void TestLookupLists::enterPressesTheFocusedButton()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CSite site;
+    DestinationsDialog site;
     ControlOf<QComboBox>(&site, SiteBox)->setEditText(QStringLiteral("深圳"));
     site.show();
     QVERIFY(QTest::qWaitForWindowActive(&site));

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ControlOf.h"
-#include "DocPrintForm.h"
+#include "WaybillEntryForm.h"
 #include "WaybillEntryList.h"
 
 inline WaybillEntryList *EntryListOf(QWidget *dialog)
 {
-    return ControlOf<WaybillEntryList>(dialog, DocPrintForm::EntryList);
+    return ControlOf<WaybillEntryList>(dialog, WaybillEntryForm::EntryList);
 }

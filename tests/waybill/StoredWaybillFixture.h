@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ControlOf.h"
-#include "DocManage.h"
-#include "DocManageForm.h"
-#include "ResultList.h"
 #include "OrderRecord.h"
+#include "ResultList.h"
 #include "TempDepot.h"
+#include "WaybillMaintenanceForm.h"
+#include "WaybillMaintenanceWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,7 +44,7 @@ inline int StoredIdOf(const QString &number)
 
 inline class ResultList *ResultListOf(QWidget *dialog)
 {
-    return ControlOf<class ResultList>(dialog, DocManageForm::ResultList);
+    return ControlOf<class ResultList>(dialog, WaybillMaintenanceForm::ResultList);
 }
 
 // The list row of the waybill with that number (cell 2), or -1.
@@ -68,7 +68,7 @@ inline void ClickResultRow(QWidget *dialog, int row)
 // Lists the waybills of destination saved on the days first to last.
 inline void QueryWaybills(QWidget *dialog, const QString &destination, QDate first, QDate last)
 {
-    using enum DocManageForm::Id;
+    using enum WaybillMaintenanceForm::Id;
     ControlOf<QDateEdit>(dialog, FirstDate)->setDate(first);
     ControlOf<QDateEdit>(dialog, LastDate)->setDate(last);
     ControlOf<QComboBox>(dialog, DestinationFilter)->setEditText(destination);

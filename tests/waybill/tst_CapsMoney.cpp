@@ -74,7 +74,7 @@ void TestCapsMoney::convertsAmounts()
 {
     QFETCH(QString, amount);
     QFETCH(QString, capitals);
-    CCapsMoney money(amount, true);
+    CapsMoney money(amount, true);
     QCOMPARE(money.Convert(), capitals);
 }
 
@@ -100,7 +100,7 @@ void TestCapsMoney::roundsOnlyWhenAsked()
     QFETCH(bool, round);
     QFETCH(QString, normalised);
     QFETCH(QString, capitals);
-    CCapsMoney money(amount, round);
+    CapsMoney money(amount, round);
     QCOMPARE(money.AmountText(), normalised);
     QVERIFY(money.IsValid());
     QCOMPARE(money.Convert(), capitals);
@@ -108,7 +108,7 @@ void TestCapsMoney::roundsOnlyWhenAsked()
 
 void TestCapsMoney::convertsAgainOnEachCall()
 {
-    CCapsMoney money(QStringLiteral("20.50"), true);
+    CapsMoney money(QStringLiteral("20.50"), true);
     const QString first = money.Convert();
     QCOMPARE(money.Convert(), first);
     QCOMPARE(first, QStringLiteral("贰拾圆伍角零分"));

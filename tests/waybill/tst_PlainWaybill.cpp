@@ -1,7 +1,5 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
-#include "DocPrint.h"
-#include "DocPrintForm.h"
 #include "EntryListOf.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
@@ -9,7 +7,9 @@
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
+#include "WaybillEntryForm.h"
 #include "WaybillEntryList.h"
+#include "WaybillEntryWindow.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using enum DocPrintForm::Id;
+using enum WaybillEntryForm::Id;
 
 namespace {
 
@@ -167,7 +167,7 @@ void TestPlainWaybill::plainSaveStoresLikeTheFormSave()
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
     MessageRecorder messages;
     PdfPrintCapture capture(600, true, PdfPrintCapture::Page::ProgramPage);
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
     for (const QString &goods : {QStringLiteral("日用百货"), QStringLiteral("五金配件")}) {
         SetBoxText(&dialog, ReceiverBox, QStringLiteral("甲收货"));

@@ -2,13 +2,13 @@
 #include "ControlOf.h"
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
-#include "DocPrint.h"
 #include "EntryListOf.h"
 #include "MessageRecorder.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
 #include "WaybillEntryList.h"
+#include "WaybillEntryWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,14 +25,14 @@
 #include <QRadioButton>
 #include <QTest>
 
-using enum DocPrintForm::Id;
+using enum WaybillEntryForm::Id;
 
 namespace {
 
 const QString Issuer = QStringLiteral("李开票");
 
 // Fills the form with a waybill whose every field is told apart.
-void fillForm(CDocPrint *dialog, const QString &tag = QString())
+void fillForm(WaybillEntryWindow *dialog, const QString &tag = QString())
 {
     SetBoxText(dialog, DestinationBox, QStringLiteral("北京") + tag);
     SetBoxText(dialog, ReceiverBox, QStringLiteral("张收") + tag);
@@ -49,7 +49,7 @@ void fillForm(CDocPrint *dialog, const QString &tag = QString())
     SetFieldText(dialog, RemarksEdit, QStringLiteral("易碎") + tag);
 }
 
-void addToList(CDocPrint *dialog)
+void addToList(WaybillEntryWindow *dialog)
 {
     QTest::mouseClick(ControlOf<QPushButton>(dialog, AddButton), Qt::LeftButton);
 }
@@ -62,12 +62,12 @@ void rightClick(QWidget *target)
     QApplication::sendEvent(target, &event);
 }
 
-QMenu *listMenu(CDocPrint *dialog)
+QMenu *listMenu(WaybillEntryWindow *dialog)
 {
     return dialog->findChild<QMenu *>(QStringLiteral("144"));
 }
 
-QAction *menuItem(CDocPrint *dialog, int id)
+QAction *menuItem(WaybillEntryWindow *dialog, int id)
 {
     return listMenu(dialog)->findChild<QAction *>(QString::number(id));
 }
@@ -122,7 +122,7 @@ void TestWaybillEntry::buildsTheTemplate()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("销售开票"));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
@@ -181,7 +181,7 @@ void TestWaybillEntry::buildsTheTemplate()
 void TestWaybillEntry::placesTheFieldsOnTheGrid()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     // 编号 1006 is four units wider than its column, for a whole number.
     QVERIFY(VerifyTemplate(&dialog, {
         {1007, 57, 14, 73, 14},   {1006, 183, 14, 77, 14},  {1008, 309, 14, 73, 14},  {1019, 57, 57, 73, 14},
@@ -199,7 +199,7 @@ void TestWaybillEntry::placesTheFieldsOnTheGrid()
 void TestWaybillEntry::followsTheTabOrder()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     const QList<int> order{DestinationBox, ReceiverBox, ReceiverPhoneBox, AddressEdit, GoodsNameBox, PiecesEdit, WeightEdit, PayMethodBox, FreightEdit, InsuredEdit, GoodsAmountEdit, SenderBox,
                            SenderPhoneBox, RemarksEdit, AddButton, SaveButton, PlainPrintButton, NumberEdit, EntryList, IssuerEdit, SingleRecordCheck, ManualNumberCheck, DateEdit};
     for (int i = 0; i + 1 < order.size(); ++i) {
@@ -217,7 +217,7 @@ void TestWaybillEntry::followsTheTabOrder()
 void TestWaybillEntry::setsUpTheEntryList()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     WaybillEntryList *list = EntryListOf(&dialog);
     const QStringList headings{"开票日期", "编号", "开票人员", "发往", "收货人", "联系电话", "收货地址", "规格名称",
                                "件数", "货物重量", "付款方式", "运费", "保价金额", "代收金额", "垫付金额", "发货人",
@@ -248,7 +248,7 @@ void TestWaybillEntry::loadsChoiceListsReversed()
                            QStringLiteral("INSERT INTO TX_Pay(FKFS) VALUES('现付')"),
                            QStringLiteral("INSERT INTO TX_Pay(FKFS) VALUES('代扣')")}));
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     const auto entries = [&dialog](int id) {
         QStringList items;
         auto *box = ControlOf<QComboBox>(&dialog, id);
@@ -269,7 +269,7 @@ void TestWaybillEntry::loadsChoiceListsReversed()
 void TestWaybillEntry::addCopiesTheFormAndClearsTheGoods()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     ControlOf<QDateEdit>(&dialog, DateEdit)->setDate(QDate(2026, 3, 9));
@@ -314,7 +314,7 @@ void TestWaybillEntry::addHonoursTheSingleRecordLimit()
     QFETCH(bool, limit);
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(limit);
     fillForm(&dialog, QStringLiteral("1"));
     addToList(&dialog);
@@ -356,7 +356,7 @@ void TestWaybillEntry::goodsPaymentGoesIntoItsColumn()
     QFETCH(QString, collected);
     QFETCH(QString, advanced);
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     fillForm(&dialog);
     if (radio != 0) {
         QTest::mouseClick(ControlOf<QRadioButton>(&dialog, radio), Qt::LeftButton);
@@ -377,7 +377,7 @@ void TestWaybillEntry::goodsPaymentGoesIntoItsColumn()
 void TestWaybillEntry::radioButtonsOpenTheGoodsAmount()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     auto *collect = ControlOf<QRadioButton>(&dialog, CollectRadio);
     auto *advance = ControlOf<QRadioButton>(&dialog, AdvanceRadio);
     auto *amount = ControlOf<QLineEdit>(&dialog, GoodsAmountEdit);
@@ -426,7 +426,7 @@ void TestWaybillEntry::formatsAmountsOnLeaving()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     QTest::mouseClick(ControlOf<QRadioButton>(&dialog, CollectRadio), Qt::LeftButton);
     auto *edit = ControlOf<QLineEdit>(&dialog, field);
     QVERIFY(FocusControl(edit));
@@ -441,7 +441,7 @@ void TestWaybillEntry::formatsAmountsOnLeaving()
 void TestWaybillEntry::modifyPutsTheRowBack()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
     fillForm(&dialog, QStringLiteral("1"));
     QTest::mouseClick(ControlOf<QRadioButton>(&dialog, CollectRadio), Qt::LeftButton);
@@ -489,7 +489,7 @@ void TestWaybillEntry::modifyPutsTheRowBack()
 void TestWaybillEntry::modifyKeepsThePaymentOfARowWithout()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     fillForm(&dialog);
     addToList(&dialog);
     QTest::mouseClick(ControlOf<QRadioButton>(&dialog, AdvanceRadio), Qt::LeftButton);
@@ -517,7 +517,7 @@ void TestWaybillEntry::modifyAndDeleteNeedASelection()
     QFETCH(int, command);
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     fillForm(&dialog);
     addToList(&dialog);
     EntryListOf(&dialog)->clearSelection();
@@ -533,7 +533,7 @@ void TestWaybillEntry::deletesSelectedAndAllRows()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
     for (const QString tag : {"1", "2", "3", "4"}) {
         fillForm(&dialog, tag);
@@ -565,7 +565,7 @@ void TestWaybillEntry::deletesSelectedAndAllRows()
 void TestWaybillEntry::manualNumberingRestoresTheNumber()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     auto *number = ControlOf<QLineEdit>(&dialog, NumberEdit);
     auto *manual = ControlOf<QCheckBox>(&dialog, ManualNumberCheck);
     const QString generated = number->text();
@@ -585,7 +585,7 @@ void TestWaybillEntry::manualNumberingRestoresTheNumber()
 void TestWaybillEntry::contextMenuOnlyForAFilledList()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     WaybillEntryList *list = EntryListOf(&dialog);
@@ -627,7 +627,7 @@ void TestWaybillEntry::keysWalkTheWholeTabOrder()
     QFETCH(int, key);
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(QTest::qWaitFor([&dialog] { return ControlOf<QWidget>(&dialog, DestinationBox)->hasFocus(); }));
@@ -659,7 +659,7 @@ void TestWaybillEntry::enterPressesTheAddButton()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     fillForm(&dialog);
@@ -678,7 +678,7 @@ void TestWaybillEntry::enterPressesTheAddButton()
 void TestWaybillEntry::generateNumberResetsTheWaybillFields()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     fillForm(&dialog);
     ControlOf<QDateEdit>(&dialog, DateEdit)->setDate(QDate(2025, 1, 2));
     QTest::mouseClick(ControlOf<QRadioButton>(&dialog, CollectRadio), Qt::LeftButton);
@@ -724,9 +724,9 @@ void TestWaybillEntry::closingWithPendingRowsAsks()
     QFETCH(bool, typedOnly);
     TempDepot depot;
     MessageRecorder messages{MessageAnswer(answer)};
-    auto *dialog = new CDocPrint;
+    auto *dialog = new WaybillEntryWindow;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<CDocPrint> alive(dialog);
+    QPointer<WaybillEntryWindow> alive(dialog);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     if (pending) {
@@ -779,7 +779,7 @@ void TestWaybillEntry::addRefusesWhatCannotBeStored()
     QFETCH(QString, named);
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     fillForm(&dialog);
@@ -817,7 +817,7 @@ void TestWaybillEntry::altAReadsTheAmountBeingTyped()
     QFETCH(QString, stored);
     TempDepot depot;
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     fillForm(&dialog);

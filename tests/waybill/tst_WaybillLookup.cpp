@@ -1,13 +1,13 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
-#include "DocPrint.h"
-#include "DocPrintForm.h"
 #include "MessageBoxCloser.h"
 #include "MessageRecorder.h"
 #include "SuggestionList.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
+#include "WaybillEntryForm.h"
+#include "WaybillEntryWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using enum DocPrintForm::Id;
+using enum WaybillEntryForm::Id;
 
 namespace {
 
@@ -112,7 +112,7 @@ void TestWaybillLookup::typingAName()
     QVERIFY(depot.execute({insertClient("张三", "1"), insertClient("李四", "2"), insertClient("张小明", "3"),
                            insertClient("老张", "4"), insertClient("O'Hara", "5"), insertClient("Zhang Wei", "6")}));
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
@@ -179,7 +179,7 @@ void TestWaybillLookup::enteringATelephoneFillsItIn()
     QVERIFY(depot.execute({insertClient("张三", "111"), insertClient("张三", "222"), insertClient("张三丰", "333"),
                            insertClient("", "999"), insertClient("Li Na", "555")}));
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
 
@@ -214,7 +214,7 @@ void TestWaybillLookup::senderWithoutANameGetsNoTelephone()
 {
     TempDepot depot;
     QVERIFY(depot.execute({insertClient("", "999")}));
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     SetBoxText(&dialog, SenderBox, QString());
@@ -243,7 +243,7 @@ void TestWaybillLookup::returningToTheWindowKeepsATypedTelephone()
     QFETCH(bool, messageBox);
     TempDepot depot;
     QVERIFY(depot.execute({insertClient("张三", "111")}));
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     SetBoxText(&dialog, ReceiverBox, QStringLiteral("张三"));
@@ -274,7 +274,7 @@ void TestWaybillLookup::returningToTheWindowKeepsATypedTelephone()
 void TestWaybillLookup::unreachableDatabaseWarnsOncePerEntry()
 {
     TempDepot depot;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QVERIFY(QFile::rename(QStringLiteral("Data/Tovix.db"), QStringLiteral("Data/Moved.db")));
@@ -310,7 +310,7 @@ void TestWaybillLookup::addRecordsEachCustomerOnce()
     TOVIX_OPEN_DEPOT(depot, store);
     QVERIFY(depot.execute({"DELETE FROM TX_Client"}));
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
     const auto add = [&dialog](const QString &receiverPhone) {
         SetBoxText(&dialog, ReceiverBox, QStringLiteral("O'Brien 张"));
@@ -339,7 +339,7 @@ void TestWaybillLookup::addSkipsACustomerWithoutNameAndTelephone()
     TempDepot depot;
     QVERIFY(depot.execute({"DELETE FROM TX_Client"}));
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
     SetBoxText(&dialog, ReceiverBox, QStringLiteral("张收"));
     SetBoxText(&dialog, SenderBox, QString());
@@ -371,7 +371,7 @@ void TestWaybillLookup::aClickIntoAnotherFieldLandsThere()
     QFETCH(int, otherId);
     TempDepot depot;
     QVERIFY(depot.execute({insertClient("张三", "1")}));
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto *name = ControlOf<QComboBox>(&dialog, nameId);
@@ -401,7 +401,7 @@ void TestWaybillLookup::inputMethodTextGoesIntoTheName()
     QFETCH(int, nameId);
     TempDepot depot;
     QVERIFY(depot.execute({insertClient("张小明", "1"), insertClient("老张", "2")}));
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto *name = ControlOf<QComboBox>(&dialog, nameId);
@@ -424,7 +424,7 @@ void TestWaybillLookup::keysAndClicksChooseFromTheList()
 {
     TempDepot depot;
     QVERIFY(depot.execute({insertClient("张三", "1"), insertClient("张小明", "2"), insertClient("老张", "3")}));
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto *receiver = ControlOf<QComboBox>(&dialog, ReceiverBox);

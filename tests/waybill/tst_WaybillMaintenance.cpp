@@ -17,7 +17,7 @@
 #include <future>
 #include <thread>
 
-using enum DocManageForm::Id;
+using enum WaybillMaintenanceForm::Id;
 
 namespace {
 
@@ -93,7 +93,7 @@ void correctReceiver(QWidget *dialog, const QString &receiver)
 
 // Stores waybills N-1 and N-2 of 北京 saved on 1 March and shows the window
 // with them listed.
-void openWithTwoWaybills(TempDepot &depot, CDocManage &dialog)
+void openWithTwoWaybills(TempDepot &depot, WaybillMaintenanceWindow &dialog)
 {
     QVERIFY(StoreWaybill(depot, StoredWaybill(QStringLiteral("N-1"), QStringLiteral("北京")),
                          QStringLiteral("2026-03-01 09:00:00")));
@@ -142,7 +142,7 @@ private Q_SLOTS:
 void TestWaybillMaintenance::matchesItsTemplate()
 {
     TempDepot depot;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("单据维护"));
     QVERIFY(VerifyTemplate(&dialog, {
         {1077, 47, 7, 62, 14},    {1078, 129, 7, 62, 14},   {1019, 222, 7, 65, 14},   {1074, 461, 5, 62, 18},
@@ -189,7 +189,7 @@ void TestWaybillMaintenance::matchesItsTemplate()
     QVERIFY(groupDisabled(&dialog));
     QVERIFY(!ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
     QVERIFY(!ControlOf<QPushButton>(&dialog, PlainPrintButton)->isEnabled());
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     QCOMPARE(ControlOf<QDateEdit>(&dialog, FirstDate)->date(), QDate::currentDate());
     QCOMPARE(ControlOf<QDateEdit>(&dialog, LastDate)->date(), QDate::currentDate());
 }
@@ -197,7 +197,7 @@ void TestWaybillMaintenance::matchesItsTemplate()
 void TestWaybillMaintenance::tabWalksTheQueryBarListAndEditGroup()
 {
     TempDepot depot;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     const QList<int> order{FirstDate,      LastDate,       DestinationFilter, QueryButton,   DeleteButton,
                            EditButton,     ResultList,     DestinationEdit,   ReceiverEdit,  ReceiverPhoneEdit,
                            AddressEdit,    GoodsNameEdit,  PiecesEdit,        WeightEdit,    FreightEdit,
@@ -226,7 +226,7 @@ void TestWaybillMaintenance::findsBySaveTimeAndDestination()
     QVERIFY(keep("other-destination", "上海", "2026-03-01 12:00:00"));
     QVERIFY(keep("typed", "拉萨", "2026-03-02 08:00:00"));
 
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     QueryWaybills(&dialog, QStringLiteral("北京"), March1, March2);
     class ResultList *list = ResultListOf(&dialog);
     QStringList found;
@@ -256,14 +256,14 @@ void TestWaybillMaintenance::clickShowsTheStoredWaybillLocked()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     click(&dialog, EditButton);
     QVERIFY(groupEnabled(&dialog));
 
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
     QCOMPARE(groupTexts(&dialog), asStored(QStringLiteral("N-2")));
-    QCOMPARE(dialog.m_SelectedId, StoredIdOf(QStringLiteral("N-2")));
+    QCOMPARE(dialog.SelectedId(), StoredIdOf(QStringLiteral("N-2")));
     QVERIFY(groupDisabled(&dialog));
     QVERIFY(ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
     QCOMPARE(messages.count(), 0);
@@ -273,7 +273,7 @@ void TestWaybillMaintenance::keyboardReachesTheListShowsARowAndStartsTheEdit()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     class ResultList *list = ResultListOf(&dialog);
     // Tab leaves a date picker at once, as it leaves any other control.
@@ -289,10 +289,10 @@ void TestWaybillMaintenance::keyboardReachesTheListShowsARowAndStartsTheEdit()
 
     QVERIFY(FocusControl(list));
     list->setCurrentIndex(list->model()->index(1, 0));
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     QTest::keyClick(list, Qt::Key_Space);
     const QString number = list->Result().Text(1, 2);
-    QCOMPARE(dialog.m_SelectedId, StoredIdOf(number));
+    QCOMPARE(dialog.SelectedId(), StoredIdOf(number));
     QCOMPARE(groupTexts(&dialog), asStored(number));
     QCOMPARE(list->SelectedRow(), 1);
 
@@ -311,7 +311,7 @@ void TestWaybillMaintenance::correctionGoesToTheClickedWaybill()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
     // The arrow keys move to the other waybill and show it, as a click does:
@@ -348,7 +348,7 @@ void TestWaybillMaintenance::correctionGoesToTheClickedWaybill()
     QCOMPARE(list->RowCount(), 2);
     QVERIFY(groupDisabled(&dialog));
     QCOMPARE(groupTexts(&dialog), corrected);
-    QCOMPARE(dialog.m_SelectedId, StoredIdOf(QStringLiteral("N-1")));
+    QCOMPARE(dialog.SelectedId(), StoredIdOf(QStringLiteral("N-1")));
 }
 
 void TestWaybillMaintenance::amountsAreFormattedOnLeaving_data()
@@ -373,7 +373,7 @@ void TestWaybillMaintenance::amountsAreFormattedOnLeaving()
     QFETCH(QString, typed);
     QFETCH(QString, left);
     TempDepot depot;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     dialog.show();
     click(&dialog, EditButton);
     QVERIFY(FocusControl(ControlOf<QLineEdit>(&dialog, field)));
@@ -387,7 +387,7 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
 
@@ -412,7 +412,7 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
     QCOMPARE(storedNumbers(), QStringList{QStringLiteral("N-1")});
     // The group keeps its texts, but its waybill is gone.
     QCOMPARE(TextOf(&dialog, ReceiverEdit), QStringLiteral("收N-2"));
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     QVERIFY(!ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
 }
 
@@ -420,7 +420,7 @@ void TestWaybillMaintenance::deleteWithoutSelectionSaysSo()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     click(&dialog, DeleteButton);
     QCOMPARE(messages.count(), 1);
@@ -434,7 +434,7 @@ void TestWaybillMaintenance::writeWithNoWaybillShownChangesNothing()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     correctReceiver(&dialog, QStringLiteral("谁"));
     QCOMPARE(messages.count(), 1);
@@ -449,7 +449,7 @@ void TestWaybillMaintenance::waybillDeletedElsewhereIsNeitherChangedNorReportedD
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
     QVERIFY(depot.execute({QStringLiteral("DELETE FROM TX_Order WHERE BH='N-1'")}));
@@ -459,7 +459,7 @@ void TestWaybillMaintenance::waybillDeletedElsewhereIsNeitherChangedNorReportedD
     QCOMPARE(messages.last().text, QStringLiteral("该单据已被删除，数据没有修改。"));
     QCOMPARE(storedNumbers(), QStringList{QStringLiteral("N-2")});
     QCOMPARE(storedFields(QStringLiteral("N-2")), asStored(QStringLiteral("N-2")));
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     QCOMPARE(ResultListOf(&dialog)->RowCount(), 1);
 
     // Deleting a listed waybill that is already gone keeps its row.
@@ -476,13 +476,13 @@ void TestWaybillMaintenance::failedClickClearsTheGroup()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
     QVERIFY(depot.execute({QStringLiteral("DELETE FROM TX_Order WHERE BH='N-2'")}));
 
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
-    QCOMPARE(dialog.m_SelectedId, 0);
+    QCOMPARE(dialog.SelectedId(), 0);
     for (int id : GroupFields)
         QCOMPARE(TextOf(&dialog, id), QString());
     QVERIFY(!ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
@@ -497,17 +497,17 @@ void TestWaybillMaintenance::clickBesideTheRowsKeepsTheWaybill()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
     const QStringList shown = groupTexts(&dialog);
-    const int id = dialog.m_SelectedId;
+    const int id = dialog.SelectedId();
 
     class ResultList *list = ResultListOf(&dialog);
     const QPoint belowTheRows(10, list->viewport()->height() - 5);
     QVERIFY(!list->indexAt(belowTheRows).isValid());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, belowTheRows);
-    QCOMPARE(dialog.m_SelectedId, id);
+    QCOMPARE(dialog.SelectedId(), id);
     QCOMPARE(groupTexts(&dialog), shown);
     QVERIFY(ControlOf<QPushButton>(&dialog, FormPrintButton)->isEnabled());
     QCOMPARE(messages.count(), 0);
@@ -518,7 +518,7 @@ void TestWaybillMaintenance::failingStatementsShowTheDatabaseError()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
     QVERIFY(depot.execute({QStringLiteral("ALTER TABLE TX_Order RENAME TO TX_Gone")}));
@@ -548,14 +548,14 @@ void TestWaybillMaintenance::keyboardMoveThenDeleteNamesTheWaybillShown()
 {
     TempDepot depot;
     MessageRecorder messages{MessageAnswer::No};
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     class ResultList *list = ResultListOf(&dialog);
     QVERIFY(FocusControl(list));
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Down);
     const QString number = list->Result().Text(1, 2);
-    QCOMPARE(dialog.m_SelectedId, StoredIdOf(number));
+    QCOMPARE(dialog.SelectedId(), StoredIdOf(number));
     QCOMPARE(groupTexts(&dialog), asStored(number));
 
     click(&dialog, DeleteButton);
@@ -569,7 +569,7 @@ void TestWaybillMaintenance::confirmRefusesAnAmountThatDoesNotRead()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
     click(&dialog, EditButton);
@@ -611,7 +611,7 @@ void TestWaybillMaintenance::closingWithUnconfirmedEditsAsks()
     QFETCH(bool, closed);
     TempDepot depot;
     MessageRecorder messages{MessageAnswer(answer)};
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
     if (unlocked)
@@ -636,7 +636,7 @@ void TestWaybillMaintenance::changeWaitsForAnotherWorkstationOnlyAFewSeconds()
     TOVIX_REQUIRE_POSTGRESQL();
     TempDepot depot(TempDepot::Store::PostgreSQL);
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
 

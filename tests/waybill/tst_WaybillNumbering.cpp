@@ -2,7 +2,6 @@
 #include "ControlOf.h"
 #include "DatabaseConnection.h"
 #include "DatabaseSession.h"
-#include "DocPrint.h"
 #include "EntryListOf.h"
 #include "FrozenClock.h"
 #include "MessageRecorder.h"
@@ -10,6 +9,7 @@
 #include "PdfCapture.h"
 #include "TempDepot.h"
 #include "TestMain.h"
+#include "WaybillEntryWindow.h"
 #include "WaybillStore.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@
 
 Q_DECLARE_METATYPE(SqlDialect)
 
-using enum DocPrintForm::Id;
+using enum WaybillEntryForm::Id;
 
 namespace {
 
@@ -46,7 +46,7 @@ QString storedWaybill(const QString &number)
     return QStringLiteral("INSERT INTO TX_Order(BH, SHR, WDATE) VALUES('%1', '早先', '2026-12-13 08:00:00')").arg(number);
 }
 
-void fillAndAdd(CDocPrint *dialog, const QString &receiver)
+void fillAndAdd(WaybillEntryWindow *dialog, const QString &receiver)
 {
     SetBoxText(dialog, DestinationBox, QStringLiteral("北京"));
     SetBoxText(dialog, ReceiverBox, receiver);
@@ -54,7 +54,7 @@ void fillAndAdd(CDocPrint *dialog, const QString &receiver)
     QTest::mouseClick(ControlOf<QPushButton>(dialog, AddButton), Qt::LeftButton);
 }
 
-void save(CDocPrint *dialog)
+void save(WaybillEntryWindow *dialog)
 {
     QTest::mouseClick(ControlOf<QPushButton>(dialog, SaveButton), Qt::LeftButton);
 }
@@ -72,7 +72,7 @@ bool printed(const PdfPrintCapture &capture, const QString &word)
 class PrintTimeNumbers
 {
 public:
-    explicit PrintTimeNumbers(CDocPrint *dialog)
+    explicit PrintTimeNumbers(WaybillEntryWindow *dialog)
         : m_Previous(SetPrintDialogHandler([this, dialog](QPrinter &printer, QWidget *parent) {
             listNumber = EntryListOf(dialog)->Row(0).value(OrderField::Number);
             fieldNumber = TextOf(dialog, NumberEdit);
@@ -155,8 +155,8 @@ void TestWaybillNumbering::secondCounterGetsTheNextFreeNumber()
     FrozenClock clock(Moment);
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint first;
-    CDocPrint second;
+    WaybillEntryWindow first;
+    WaybillEntryWindow second;
     QCOMPARE(TextOf(&first, NumberEdit), MomentNumber);
     QCOMPARE(TextOf(&second, NumberEdit), MomentNumber);
     fillAndAdd(&first, QStringLiteral("甲"));
@@ -181,7 +181,7 @@ void TestWaybillNumbering::takenNumberByHandIsRefused()
     QVERIFY(depot.execute({storedWaybill(QStringLiteral("HAND-7"))}));
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTest::mouseClick(ControlOf<QCheckBox>(&dialog, ManualNumberCheck), Qt::LeftButton);
@@ -213,7 +213,7 @@ void TestWaybillNumbering::sameMillisecondOnTwoConnections()
     FrozenClock clock(Moment);
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     fillAndAdd(&dialog, QStringLiteral("甲"));
 
     CounterHoldingNumber other(MomentNumber);

@@ -1,12 +1,12 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
-#include "DocPrint.h"
-#include "DocPrintForm.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
+#include "WaybillEntryForm.h"
+#include "WaybillEntryWindow.h"
 #include "WaybillPrinter.h"
 
 #include <QCheckBox>
@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using enum DocPrintForm::Id;
+using enum WaybillEntryForm::Id;
 
 namespace {
 
@@ -37,7 +37,7 @@ struct Waybill {
     QString goodsAmount, sender, senderPhone, remarks;
 };
 
-void enter(CDocPrint *dialog, const Waybill &w)
+void enter(WaybillEntryWindow *dialog, const Waybill &w)
 {
     SetFieldText(dialog, NumberEdit, w.number);
     SetBoxText(dialog, DestinationBox, w.destination);
@@ -212,7 +212,7 @@ void TestWaybillPrint::savePrintsEveryValueInPlace()
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
     MessageRecorder messages;
     PdfPrintCapture capture(Resolution);
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     ControlOf<QCheckBox>(&dialog, SingleRecordCheck)->setChecked(false);
     QTest::mouseClick(ControlOf<QCheckBox>(&dialog, ManualNumberCheck), Qt::LeftButton);
     ControlOf<QDateEdit>(&dialog, DateEdit)->setDate(QDate(2026, 5, 4));

@@ -1,11 +1,11 @@
 #include "ControlInput.h"
-#include "DocPrint.h"
-#include "DocPrintForm.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
 #include "StoredWaybillFixture.h"
 #include "TestMain.h"
 #include "TovixApp.h"
+#include "WaybillEntryForm.h"
+#include "WaybillEntryWindow.h"
 
 #include <QFile>
 #include <QRadioButton>
@@ -17,8 +17,8 @@ constexpr int Resolution = 180; // the form resolution: device units are form un
 // Issues one waybill in the entry window, which stores and prints it.
 void issueWaybill()
 {
-    using enum DocPrintForm::Id;
-    CDocPrint entry;
+    using enum WaybillEntryForm::Id;
+    WaybillEntryWindow entry;
     SetBoxText(&entry, DestinationBox, QStringLiteral("成都"));
     SetBoxText(&entry, ReceiverBox, QStringLiteral("赵收货"));
     SetBoxText(&entry, ReceiverPhoneBox, QStringLiteral("13511112222"));
@@ -61,11 +61,11 @@ QDate savedDay()
 
 QPushButton *formPrintButton(QWidget *dialog)
 {
-    return ControlOf<QPushButton>(dialog, DocManageForm::FormPrintButton);
+    return ControlOf<QPushButton>(dialog, WaybillMaintenanceForm::FormPrintButton);
 }
 
 // Stores waybill N-1 and shows it in the maintenance window.
-void showStoredWaybill(TempDepot &depot, CDocManage &dialog)
+void showStoredWaybill(TempDepot &depot, WaybillMaintenanceWindow &dialog)
 {
     QVERIFY(StoreWaybill(depot, StoredWaybill(QStringLiteral("N-1"), QStringLiteral("北京")),
                          QStringLiteral("2026-03-01 09:00:00")));
@@ -108,17 +108,17 @@ void TestWaybillReprint::reprintMatchesTheOriginalPrint()
     }
     QVERIFY2(original.contains(QStringLiteral("服装鞋帽@(20,130)")), qPrintable(original.join(QLatin1Char(' '))));
 
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(!formPrintButton(&dialog)->isEnabled());
-    QVERIFY(!ControlOf<QPushButton>(&dialog, DocManageForm::PlainPrintButton)->isEnabled());
+    QVERIFY(!ControlOf<QPushButton>(&dialog, WaybillMaintenanceForm::PlainPrintButton)->isEnabled());
     QueryWaybills(&dialog, QStringLiteral("成都"), savedDay(), savedDay());
     ClickResultRow(&dialog, 0);
     QVERIFY(formPrintButton(&dialog)->isEnabled());
     // An edit not yet confirmed is not printed: the stored waybill is.
-    QTest::mouseClick(ControlOf<QPushButton>(&dialog, DocManageForm::EditButton), Qt::LeftButton);
-    SetFieldText(&dialog, DocManageForm::ReceiverEdit, QStringLiteral("未确认"));
+    QTest::mouseClick(ControlOf<QPushButton>(&dialog, WaybillMaintenanceForm::EditButton), Qt::LeftButton);
+    SetFieldText(&dialog, WaybillMaintenanceForm::ReceiverEdit, QStringLiteral("未确认"));
 
     PdfPrintCapture capture(Resolution);
     QTest::mouseClick(formPrintButton(&dialog), Qt::LeftButton);
@@ -133,9 +133,9 @@ void TestWaybillReprint::plainPrintShowsTheStoredWaybill()
     TempDepot depot;
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     showStoredWaybill(depot, dialog);
-    auto *plainPrint = ControlOf<QPushButton>(&dialog, DocManageForm::PlainPrintButton);
+    auto *plainPrint = ControlOf<QPushButton>(&dialog, WaybillMaintenanceForm::PlainPrintButton);
     QVERIFY(plainPrint->isEnabled());
 
     PdfPrintCapture capture(Resolution, true, PdfPrintCapture::Page::ProgramPage);
@@ -158,7 +158,7 @@ void TestWaybillReprint::reprintOfAWaybillGoneElsewherePrintsNothing()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     showStoredWaybill(depot, dialog);
     QVERIFY(depot.execute({QStringLiteral("DELETE FROM TX_Order")}));
 
@@ -173,10 +173,10 @@ void TestWaybillReprint::deletedWaybillCannotBeReprinted()
 {
     TempDepot depot;
     MessageRecorder messages;
-    CDocManage dialog;
+    WaybillMaintenanceWindow dialog;
     showStoredWaybill(depot, dialog);
     QVERIFY(formPrintButton(&dialog)->isEnabled());
-    QTest::mouseClick(ControlOf<QPushButton>(&dialog, DocManageForm::DeleteButton), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&dialog, WaybillMaintenanceForm::DeleteButton), Qt::LeftButton);
     QCOMPARE(messages.last().text, QStringLiteral("数据删除成功!"));
     QVERIFY(!formPrintButton(&dialog)->isEnabled());
 }

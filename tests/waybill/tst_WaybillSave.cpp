@@ -1,15 +1,15 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
-#include "DocPrint.h"
 #include "EntryListOf.h"
-#include "OrderRecord.h"
 #include "MessageRecorder.h"
+#include "OrderRecord.h"
 #include "PdfCapture.h"
 #include "PermissionChecks.h"
 #include "TempDepot.h"
 #include "TestMain.h"
 #include "TovixApp.h"
 #include "WaybillEntryList.h"
+#include "WaybillEntryWindow.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using enum DocPrintForm::Id;
+using enum WaybillEntryForm::Id;
 
 namespace {
 
@@ -30,7 +30,7 @@ QList<QStringList> storedOrders()
 }
 
 // Numbers the next waybill by hand, so that the stored numbers are known.
-void numberByHand(CDocPrint *dialog, const QString &number)
+void numberByHand(WaybillEntryWindow *dialog, const QString &number)
 {
     auto *manual = ControlOf<QCheckBox>(dialog, ManualNumberCheck);
     if (!manual->isChecked())
@@ -38,7 +38,7 @@ void numberByHand(CDocPrint *dialog, const QString &number)
     SetFieldText(dialog, NumberEdit, number);
 }
 
-void fillAndAdd(CDocPrint *dialog, const QString &receiver)
+void fillAndAdd(WaybillEntryWindow *dialog, const QString &receiver)
 {
     SetBoxText(dialog, DestinationBox, QStringLiteral("北京"));
     SetBoxText(dialog, ReceiverBox, receiver);
@@ -49,7 +49,7 @@ void fillAndAdd(CDocPrint *dialog, const QString &receiver)
 }
 
 // With the limit off: N-1 for 甲, then N-2 for 乙 on top of it.
-void addTwoNumberedRows(CDocPrint *dialog)
+void addTwoNumberedRows(WaybillEntryWindow *dialog)
 {
     ControlOf<QCheckBox>(dialog, SingleRecordCheck)->setChecked(false);
     numberByHand(dialog, QStringLiteral("N-1"));
@@ -58,7 +58,7 @@ void addTwoNumberedRows(CDocPrint *dialog)
     fillAndAdd(dialog, QStringLiteral("乙"));
 }
 
-void save(CDocPrint *dialog)
+void save(WaybillEntryWindow *dialog)
 {
     QTest::mouseClick(ControlOf<QPushButton>(dialog, SaveButton), Qt::LeftButton);
 }
@@ -104,7 +104,7 @@ void TestWaybillSave::savesTypedValuesAndPrints()
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     ControlOf<QDateEdit>(&dialog, DateEdit)->setDate(QDate(2026, 2, 3));
     SetBoxText(&dialog, DestinationBox, QStringLiteral("广州"));
     SetBoxText(&dialog, ReceiverBox, QStringLiteral("O'Neil"));
@@ -166,7 +166,7 @@ void TestWaybillSave::savesTwoRowsWithOneSaveTime()
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     addTwoNumberedRows(&dialog);
     save(&dialog);
 
@@ -188,7 +188,7 @@ void TestWaybillSave::emptyListWarns()
     TempDepot depot;
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     SetBoxText(&dialog, ReceiverBox, QStringLiteral("留着"));
     const QString number = TextOf(&dialog, NumberEdit);
     save(&dialog);
@@ -211,7 +211,7 @@ void TestWaybillSave::failingInsertKeepsEverything()
                            "INSERT INTO TX_Order(BH, SHR, WDATE) VALUES('X-1', '甲', '2020-01-01 00:00:00')"}));
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     addTwoNumberedRows(&dialog);
     SetBoxText(&dialog, ReceiverBox, QStringLiteral("还在"));
     const QList<WaybillRow> pending = EntryListOf(&dialog)->Rows();
@@ -245,7 +245,7 @@ void TestWaybillSave::unreachableDatabaseKeepsTheRows()
     TempDepot depot;
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     fillAndAdd(&dialog, QStringLiteral("甲"));
     QVERIFY(QFile::rename(depot.filePath(QStringLiteral("Data/Tovix.db")), depot.filePath(QStringLiteral("moved.db"))));
     save(&dialog);
@@ -261,7 +261,7 @@ void TestWaybillSave::stoppedServerKeepsTheRows()
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     fillAndAdd(&dialog, QStringLiteral("甲"));
     QVERIFY(TempDepot::PointAtStoppedServer());
     save(&dialog);
@@ -276,7 +276,7 @@ void TestWaybillSave::stoppedServerKeepsTheRows()
     // A window opened while the server is stopped tells it once, not once
     // for each of its lists.
     messages.clear();
-    CDocPrint another;
+    WaybillEntryWindow another;
     QCOMPARE(messages.count(), 1);
 }
 
@@ -286,7 +286,7 @@ void TestWaybillSave::readOnlyDatabaseIsToldOnce()
     TempDepot depot;
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
     MessageRecorder messages;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     const QString database = depot.filePath(QStringLiteral("Data/Tovix.db"));
     QVERIFY(QFile::setPermissions(database, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     {
@@ -307,7 +307,7 @@ void TestWaybillSave::cancelledPrintStillSaves()
     TempDepot depot;
     MessageRecorder messages;
     PdfPrintCapture capture(300, false);
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     fillAndAdd(&dialog, QStringLiteral("甲"));
     save(&dialog);
     QCOMPARE(capture.dialogs(), 1);
@@ -323,7 +323,7 @@ void TestWaybillSave::manualNumberingGetsAFreshNumber()
     TempDepot depot;
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     numberByHand(&dialog, QStringLiteral("HAND-7"));
     fillAndAdd(&dialog, QStringLiteral("甲"));
     save(&dialog);
@@ -338,7 +338,7 @@ void TestWaybillSave::enterOnTheSaveButtonSaves()
     TempDepot depot;
     MessageRecorder messages;
     PdfPrintCapture capture;
-    CDocPrint dialog;
+    WaybillEntryWindow dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     fillAndAdd(&dialog, QStringLiteral("甲"));

@@ -7,10 +7,10 @@
 
 #include "DatabaseSession.h"
 #include "ExportListToTemplate.h"
-#include "GoodsList.h"
 #include "GoodsListExport.h"
 #include "GoodsListForm.h"
 #include "GoodsListQuery.h"
+#include "GoodsListWindow.h"
 #include "MessageSeam.h"
 #include "ResidentMemory.h"
 #include "ResultList.h"
@@ -134,7 +134,7 @@ Timing sqlite3Timing(const QString &databasePath, const QString &sql)
 void measureQuery(const QString &destination, const QDate &first, const QDate &last)
 {
     using enum GoodsListForm::Id;
-    CGoodsList window;
+    GoodsListWindow window;
     window.show();
     QApplication::processEvents();
     window.findChild<QDateEdit *>(QString::number(FirstDayEdit))->setDate(first);

@@ -4,14 +4,16 @@
 // report-benchmark [PDF_FILE]
 
 #include "GoodsListReport.h"
-#include "PreParent.h"
-#include "PreView.h"
+#include "PageView.h"
 #include "PreviewPaging.h"
+#include "PrintPreviewForm.h"
 #include "PrintDialogSeam.h"
-#include "ResultTable.h"
+#include "PrintPreviewWindow.h"
 #include "ResidentMemory.h"
+#include "ResultTable.h"
 #include "TovixApp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,7 +57,7 @@ void report(QTextStream &out, const char *what, double value, const char *unit)
 
 double drawOnePageMs(const ResultTable &rows)
 {
-    CPreView view;
+    PageView view;
     view.SetReport(GoodsListReport(nullptr, rows), reportOf(rows));
     view.SetPage(100, 50);
     view.RenderPage(); // fonts loaded once
@@ -79,7 +81,7 @@ double printSeconds(const ResultTable &rows, const QString &pdf)
         printer.setResolution(600);
         return true;
     });
-    CPreView view;
+    PageView view;
     view.SetReport(GoodsListReport(nullptr, rows), reportOf(rows));
     QElapsedTimer timer;
     timer.start();
@@ -92,11 +94,12 @@ double openPreviewMegabytes(const ResultTable &rows)
 {
     const qint64 before = ResidentKilobytes();
     qint64 open = before;
-    CPreParent preview;
+    PrintPreviewWindow preview;
     preview.SetReport(GoodsListReport(nullptr, rows), reportOf(rows));
+    QAction *nextPage = preview.findChild<QAction *>(QString::number(PrintPreviewForm::NextPage));
     QTimer::singleShot(0, [&] {
         for (int page = 0; page < 5; ++page) {
-            preview.OnNextPage();
+            nextPage->trigger();
             preview.repaint();
             QApplication::processEvents();
         }

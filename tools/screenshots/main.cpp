@@ -3,14 +3,14 @@
 //     screenshots [OUTPUT_DIR]
 // Messages the windows would show go to standard error instead.
 
-#include "Chengheng.h"
+#include "AboutBox.h"
 #include "ChineseLocale.h"
 #include "ConfigFile.h"
-#include "DocManage.h"
-#include "DocPrint.h"
-#include "Login.h"
-#include "TakeGoods.h"
-#include "TovixDlg.h"
+#include "LoginDialog.h"
+#include "MainWindow.h"
+#include "PickupWindow.h"
+#include "WaybillEntryWindow.h"
+#include "WaybillMaintenanceWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,25 +42,25 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    CLogin login;
+    LoginDialog login;
     save(login, dir, QStringLiteral("login"));
     QMetaObject::invokeMethod(login.findChild<QWidget *>(QStringLiteral("1032")), "click");
     save(login, dir, QStringLiteral("login-settings"));
 
-    CChengheng about;
+    AboutBox about;
     save(about, dir, QStringLiteral("about"));
 
-    CTovixDlg mainWindow;
+    MainWindow mainWindow;
     mainWindow.LoadStatus(QStringLiteral("admin"));
     mainWindow.resize(1280, 800);
     save(mainWindow, dir, QStringLiteral("main"));
 
-    CDocPrint waybill;
+    WaybillEntryWindow waybill;
     save(waybill, dir, QStringLiteral("waybill"));
 
-    CDocManage maintenance;
+    WaybillMaintenanceWindow maintenance;
     save(maintenance, dir, QStringLiteral("maintenance"));
-    CTakeGoods pickup;
+    PickupWindow pickup;
     save(pickup, dir, QStringLiteral("pickup"));
     return 0;
 }
