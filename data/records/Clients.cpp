@@ -2,8 +2,15 @@
 
 #include "DatabaseSession.h"
 #include "SqlLike.h"
+#include "StatementText.h"
+#include "TableColumns.h"
 
 namespace {
+
+QString clientTable()
+{
+    return QStringLiteral("TX_Client");
+}
 
 bool isBlank(const ClientEntry &client)
 {
@@ -12,7 +19,9 @@ bool isBlank(const ClientEntry &client)
 
 bool isMissing(DatabaseSession &session, const ClientEntry &client)
 {
-    return session.FindRow(SqlStatement(QStringLiteral("select * from TX_Client where KHXM=? and KHDH=?"),
+    const QString conditions = QStringLiteral("%1=? and %2=?").arg(ClientColumn(ClientField::Name),
+                                                                   ClientColumn(ClientField::Phone));
+    return session.FindRow(SqlStatement(QStringLiteral("select * from TX_Client where ") + conditions,
                                         {client.name, client.phone}))
         == Presence::Missing;
 }
@@ -25,11 +34,11 @@ void RecordClients(DatabaseConnection &conn, const ClientEntry &receiver, const 
     if (!session.IsOpen())
         return;
     if (!isBlank(receiver) && isMissing(session, receiver)) {
-        session.Execute(SqlStatement(QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES(?,?,?)"),
+        session.Execute(SqlStatement(InsertText(clientTable(), ColumnsOf(ClientColumn, ClientField::Count)),
                                      {receiver.name, receiver.phone, receiver.address}));
     }
     if (!isBlank(sender) && isMissing(session, sender))
-        session.Execute(SqlStatement(QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH) VALUES(?,?)"),
+        session.Execute(SqlStatement(InsertText(clientTable(), ColumnsOf(ClientColumn, ClientField::Address)),
                                      {sender.name, sender.phone}));
 }
 
@@ -37,16 +46,19 @@ bool ClientNamesContaining(DatabaseConnection &conn, const QString &text, QStrin
 {
     DatabaseSession session(conn);
     const SqlDialect dialect = session.Dialect();
-    const SqlStatement sql(QStringLiteral("select * from TX_Client where ") + LikeCondition(dialect, QStringLiteral("KHXM")),
+    const QString name = ClientColumn(ClientField::Name);
+    const SqlStatement sql(QStringLiteral("select * from TX_Client where ") + LikeCondition(dialect, name),
                            {ContainsPattern(dialect, text)});
-    return session.QueryColumn(sql, QStringLiteral("KHXM"), names);
+    return session.QueryColumn(sql, name, names);
 }
 
 bool ClientPhonesOf(DatabaseConnection &conn, const QString &name, QStringList *phones)
 {
     DatabaseSession session(conn);
     const SqlDialect dialect = session.Dialect();
-    const SqlStatement sql(QStringLiteral("select KHDH from TX_Client where ") + LikeCondition(dialect, QStringLiteral("KHXM")),
+    const QString phone = ClientColumn(ClientField::Phone);
+    const SqlStatement sql(QStringLiteral("select %1 from TX_Client where ").arg(phone)
+                               + LikeCondition(dialect, ClientColumn(ClientField::Name)),
                            {LikePattern(dialect, name)});
-    return session.QueryColumn(sql, QStringLiteral("KHDH"), phones);
+    return session.QueryColumn(sql, phone, phones);
 }
