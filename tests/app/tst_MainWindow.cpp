@@ -1,15 +1,19 @@
 #include "Chengheng.h"
+#include "ChenghengForm.h"
+#include "CommandTable.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "CorpForm.h"
 #include "DocManage.h"
 #include "DocPrint.h"
 #include "Login.h"
+#include "LoginForm.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
 #include "PictureButton.h"
 #include "StartTovix.h"
 #include "TempDepot.h"
+#include "ToolbarStrip.h"
 #include "TestMain.h"
 #include "TovixApp.h"
 #include "TovixDlg.h"
@@ -85,9 +89,9 @@ void TestMainWindow::loginOpensTheMainWindow()
     TempDepot depot;
     QVERIFY(depot.execute({QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('clerk','pw','张敏')")}));
     WhenModalShows<CLogin>([](CLogin *login) {
-        login->findChild<QLineEdit *>(QStringLiteral("1100"))->setText(QStringLiteral("clerk"));
-        login->findChild<QLineEdit *>(QStringLiteral("1101"))->setText(QStringLiteral("pw"));
-        login->findChild<QPushButton *>(QStringLiteral("1"))->click();
+        ControlOf<QLineEdit>(login, LoginForm::AccountEdit)->setText(QStringLiteral("clerk"));
+        ControlOf<QLineEdit>(login, LoginForm::PasswordEdit)->setText(QStringLiteral("pw"));
+        ControlOf<QPushButton>(login, LoginForm::LoginButton)->click();
     });
     QString title;
     bool maximised = false;
@@ -98,7 +102,7 @@ void TestMainWindow::loginOpensTheMainWindow()
             title = windows.first()->windowTitle();
             maximised = windows.first()->windowState().testFlag(Qt::WindowMaximized);
             user = windows.first()->findChild<QLabel *>(QStringLiteral("statusUser"))->text();
-            windows.first()->findChild<QAction *>(QStringLiteral("32822"))->trigger();
+            ControlOf<QAction>(windows.first(), MenuId::Exit)->trigger();
         }
         QApplication::quit();
     });
@@ -156,7 +160,7 @@ void TestMainWindow::statusBarNamesCompanyAndUser()
         QTest::mouseClick(ControlOf<QPushButton>(dialog, CorpForm::SaveButton), Qt::LeftButton);
         dialog->reject();
     });
-    window.findChild<QAction *>(QStringLiteral("32836"))->trigger();
+    ControlOf<QAction>(&window, MenuId::Company)->trigger();
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusCorp"))->text(), QStringLiteral("新名货运"));
     QCOMPARE(TheApp().m_CorpName, QStringLiteral("新名货运"));
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据修改成功!")});
@@ -188,9 +192,9 @@ void TestMainWindow::hasTheMenuOfEveryCommand()
         QStringLiteral("软件帮助(&H): 32818 关于澄衡物流(&A)"),
     };
     QCOMPARE(menuOutline(window.menuBar()), expected);
-    QVERIFY(window.findChild<QAction *>(QStringLiteral("32818"))->isEnabled());
-    QVERIFY(window.findChild<QAction *>(QStringLiteral("32822"))->isEnabled());
-    QVERIFY(window.findChild<QAction *>(QStringLiteral("32850"))->isEnabled());
+    QVERIFY(ControlOf<QAction>(&window, MenuId::About)->isEnabled());
+    QVERIFY(ControlOf<QAction>(&window, MenuId::Exit)->isEnabled());
+    QVERIFY(ControlOf<QAction>(&window, MenuId::FormAlignment)->isEnabled());
 }
 
 void TestMainWindow::aboutBoxShowsTheProgram()
@@ -204,10 +208,10 @@ void TestMainWindow::aboutBoxShowsTheProgram()
         for (QLabel *label : about->findChildren<QLabel *>())
             texts << label->text();
         shown = shown && texts.contains(QStringLiteral("澄衡物流管理系统，3.0版"));
-        shown = shown && !about->findChild<QLabel *>(QStringLiteral("167"))->pixmap().isNull();
-        about->findChild<QPushButton *>(QStringLiteral("1"))->click();
+        shown = shown && !ControlOf<QLabel>(about, ChenghengForm::Picture)->pixmap().isNull();
+        ControlOf<QPushButton>(about, ChenghengForm::CloseButton)->click();
     });
-    window.findChild<QAction *>(QStringLiteral("32818"))->trigger();
+    ControlOf<QAction>(&window, MenuId::About)->trigger();
     QVERIFY(shown);
     QVERIFY(window.findChildren<CChengheng *>().isEmpty());
 }
@@ -217,7 +221,7 @@ void TestMainWindow::modelessCommandsOpenWindowsOfTheirOwn()
     TempDepot depot;
     CTovixDlg window;
     window.show();
-    QAction *waybill = window.findChild<QAction *>(QStringLiteral("32784"));
+    QAction *waybill = ControlOf<QAction>(&window, MenuId::WaybillEntry);
     QVERIFY(waybill->isEnabled());
     waybill->trigger();
     waybill->trigger();
@@ -227,8 +231,7 @@ void TestMainWindow::modelessCommandsOpenWindowsOfTheirOwn()
         QVERIFY(entry->isVisible());
         QVERIFY(!entry->isModal());
     }
-    QVERIFY(opened.at(0)->findChild<QWidget *>(QStringLiteral("1006"))
-            != opened.at(1)->findChild<QWidget *>(QStringLiteral("1006")));
+    QVERIFY(ControlOf(opened.at(0), DocPrintForm::NumberEdit) != ControlOf(opened.at(1), DocPrintForm::NumberEdit));
 
     // A closed window is freed; the other stays.
     QPointer<CDocPrint> closed = opened.at(0);
@@ -242,8 +245,8 @@ void TestMainWindow::maintenanceOpensFromMenuAndToolbar()
     TempDepot depot;
     CTovixDlg window;
     window.show();
-    QAction *menuItem = window.findChild<QAction *>(QStringLiteral("32806"));
-    auto *button = ControlOf<CPictureButton>(window.centralWidget(), 1059);
+    QAction *menuItem = ControlOf<QAction>(&window, MenuId::WaybillMaintenance);
+    auto *button = ControlOf<CPictureButton>(window.centralWidget(), ToolbarId::WaybillMaintenance);
     QVERIFY(menuItem->isEnabled());
     QVERIFY(button->isEnabled());
     menuItem->trigger();
@@ -261,7 +264,7 @@ void TestMainWindow::closingAsksAboutUnsavedWaybills()
     TempDepot depot;
     CTovixDlg window;
     window.show();
-    window.findChild<QAction *>(QStringLiteral("32784"))->trigger();
+    ControlOf<QAction>(&window, MenuId::WaybillEntry)->trigger();
     QPointer<CDocPrint> entry = window.findChild<CDocPrint *>();
     QVERIFY(entry);
     SetBoxText(entry, DocPrintForm::ReceiverBox, QStringLiteral("张收"));
@@ -287,9 +290,9 @@ void TestMainWindow::stripAndPictureFollowTheWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget *client = window.centralWidget();
-    QWidget *strip = ControlOf(client, 1002);
-    QWidget *picture = ControlOf(client, 1078);
-    QWidget *button = ControlOf(client, 1094);
+    QWidget *strip = ControlOf(client, ToolbarStripId::StripFrame);
+    QWidget *picture = ControlOf(client, ToolbarStripId::Background);
+    QWidget *button = ControlOf(client, ToolbarId::Backup);
     const QRect stripBefore = strip->geometry();
     const QRect pictureBefore = picture->geometry();
     const QRect buttonBefore = button->geometry();
@@ -314,7 +317,8 @@ void TestMainWindow::toolbarButtonsSendTheirCommands()
     CTovixDlg window;
     window.show();
     QWidget *client = window.centralWidget();
-    for (const int id : {1000, 1058, 1059, 1060, 1090, 1026, 1094}) {
+    for (const int id : {ToolbarId::WaybillEntry, ToolbarId::GoodsList, ToolbarId::WaybillMaintenance, ToolbarId::Pickup,
+                         ToolbarId::GoodsNames, ToolbarId::PayMethods, ToolbarId::Backup}) {
         auto *button = ControlOf<CPictureButton>(client, id);
         QVERIFY(button);
         QCOMPARE(button->size(), QSize(42, 42));
@@ -322,7 +326,7 @@ void TestMainWindow::toolbarButtonsSendTheirCommands()
     }
     QCOMPARE(client->cursor().shape(), Qt::ArrowCursor);
 
-    auto *waybill = ControlOf<CPictureButton>(client, 1000);
+    auto *waybill = ControlOf<CPictureButton>(client, ToolbarId::WaybillEntry);
     QVERIFY(waybill->isEnabled());
     QTest::mouseClick(waybill, Qt::LeftButton);
     QTest::mouseClick(waybill, Qt::LeftButton);
@@ -336,7 +340,7 @@ void TestMainWindow::windowsOpenedOneAfterAnotherCascade()
     TempDepot depot;
     CTovixDlg window;
     window.show();
-    auto *backup = ControlOf<CPictureButton>(window.centralWidget(), 1094);
+    auto *backup = ControlOf<CPictureButton>(window.centralWidget(), ToolbarId::Backup);
     const QRect screen = window.screen()->availableGeometry();
     QList<QPoint> places;
     for (int opened = 0; opened < 40 && (places.size() < 2 || places.last() != screen.topLeft()); ++opened) {
@@ -361,15 +365,15 @@ void TestMainWindow::referenceDataOpensItsWindows_data()
     QTest::addColumn<int>("menuItem");
     QTest::addColumn<int>("toolbarButton");
     QTest::addColumn<QString>("title");
-    QTest::newRow("发往地点") << 32798 << 0 << QStringLiteral("发往地点");
-    QTest::newRow("规格名称") << 32834 << 0 << QStringLiteral("规格名称");
-    QTest::newRow("付款方式") << 32835 << 0 << QStringLiteral("付款方式");
-    QTest::newRow("取货状态") << 32842 << 0 << QStringLiteral("取货状态");
-    QTest::newRow("公司资料") << 32836 << 0 << QStringLiteral("公司资料");
-    QTest::newRow("用户管理") << 32837 << 0 << QStringLiteral("用户管理");
-    QTest::newRow("客户资料") << 32800 << 0 << QStringLiteral("客户资料");
-    QTest::newRow("button 规格名称") << 0 << 1090 << QStringLiteral("规格名称");
-    QTest::newRow("button 付款方式") << 0 << 1026 << QStringLiteral("付款方式");
+    QTest::newRow("发往地点") << int(MenuId::Destinations) << 0 << QStringLiteral("发往地点");
+    QTest::newRow("规格名称") << int(MenuId::GoodsNames) << 0 << QStringLiteral("规格名称");
+    QTest::newRow("付款方式") << int(MenuId::PayMethods) << 0 << QStringLiteral("付款方式");
+    QTest::newRow("取货状态") << int(MenuId::PickupStates) << 0 << QStringLiteral("取货状态");
+    QTest::newRow("公司资料") << int(MenuId::Company) << 0 << QStringLiteral("公司资料");
+    QTest::newRow("用户管理") << int(MenuId::Accounts) << 0 << QStringLiteral("用户管理");
+    QTest::newRow("客户资料") << int(MenuId::Customers) << 0 << QStringLiteral("客户资料");
+    QTest::newRow("button 规格名称") << 0 << int(ToolbarId::GoodsNames) << QStringLiteral("规格名称");
+    QTest::newRow("button 付款方式") << 0 << int(ToolbarId::PayMethods) << QStringLiteral("付款方式");
 }
 
 void TestMainWindow::referenceDataOpensItsWindows()
@@ -386,7 +390,7 @@ void TestMainWindow::referenceDataOpensItsWindows()
         dialog->reject();
     });
     if (menuItem != 0) {
-        QAction *item = window.findChild<QAction *>(QString::number(menuItem));
+        QAction *item = ControlOf<QAction>(&window, menuItem);
         QVERIFY(item->isEnabled());
         item->trigger();
     } else {

@@ -1,4 +1,5 @@
 #include "ControlInput.h"
+#include "CommandTable.h"
 #include "ControlOf.h"
 #include "DialogTemplate.h"
 #include "GoodsList.h"
@@ -149,8 +150,8 @@ void TestGoodsList::opensFromMenuAndToolbar()
     TempDepot depot;
     CTovixDlg main;
     main.show();
-    QAction *command = main.findChild<QAction *>(QStringLiteral("32795"));
-    auto *button = ControlOf<CPictureButton>(main.centralWidget(), 1058);
+    QAction *command = ControlOf<QAction>(&main, MenuId::GoodsList);
+    auto *button = ControlOf<CPictureButton>(main.centralWidget(), ToolbarId::GoodsList);
     QVERIFY(command->isEnabled());
     QVERIFY(button->isEnabled());
     command->trigger();
