@@ -2,6 +2,7 @@
 
 #include "DatabaseSession.h"
 #include "OrderRecord.h"
+#include "StatementText.h"
 #include "TimestampText.h"
 
 
@@ -29,32 +30,23 @@ const ColumnTable &PickupListColumns()
     return columns;
 }
 
-namespace {
-
-QString equalTo(int field)
-{
-    return OrderColumn(field) + QStringLiteral("=?");
-}
-
-} // namespace
-
 SqlStatement PickupQuerySql(const PickupFilter &f)
 {
     using namespace OrderField;
-    QStringList conditions{equalTo(Destination)};
+    QStringList equal{OrderColumn(Destination)};
     QVariantList values{f.destination};
     if (!f.receiver.isEmpty()) {
-        conditions << equalTo(Receiver);
+        equal << OrderColumn(Receiver);
         values << f.receiver;
     }
     if (!f.number.isEmpty()) {
-        conditions << equalTo(Number);
+        equal << OrderColumn(Number);
         values << f.number;
     }
-    conditions << equalTo(PickupState) << OrderColumn(SavedAt) + QStringLiteral(" between ? and ?");
+    equal << OrderColumn(PickupState);
     values << f.state << DayStart(f.firstDay) << DayEnd(f.lastDay);
-    return {QStringLiteral("SELECT ") + SelectList(PickupListColumns()) + QStringLiteral(" FROM TX_Order WHERE ")
-                + conditions.join(QStringLiteral(" and ")),
+    return {QStringLiteral("SELECT %1 FROM TX_Order WHERE %2 and %3 between ? and ?")
+                .arg(SelectList(PickupListColumns()), EqualityCondition(equal), OrderColumn(SavedAt)),
             values};
 }
 

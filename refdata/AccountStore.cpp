@@ -13,7 +13,7 @@ QString accountTable()
 
 QString accountEquals()
 {
-    return AccountColumn(AccountField::Account) + QStringLiteral("=?");
+    return EqualityCondition({AccountColumn(AccountField::Account)});
 }
 
 QVariantList valuesOf(const AccountEntry &entry)

@@ -47,7 +47,7 @@ bool SearchClients(DatabaseConnection &conn, ClientSearch search, const QString 
 Insertion AddClient(DatabaseConnection &conn, const ClientEntry &client)
 {
     DatabaseSession session(conn);
-    const QString phoneEquals = ClientColumn(ClientField::Phone) + QStringLiteral("=?");
+    const QString phoneEquals = EqualityCondition({ClientColumn(ClientField::Phone)});
     return session.InsertUnlessFound(
         SqlStatement(QStringLiteral("SELECT * FROM TX_Client where ") + phoneEquals, {client.phone}),
         SqlStatement(InsertText(clientTable(), ColumnsOf(ClientColumn, ClientField::Count)), valuesOf(client)));

@@ -1,6 +1,7 @@
 #include "WaybillStore.h"
 
 #include "DatabaseSession.h"
+#include "StatementText.h"
 #include "WaybillNumber.h"
 
 namespace {
@@ -8,7 +9,8 @@ namespace {
 Presence findNumber(DatabaseSession &session, const QString &number)
 {
     const QString column = OrderColumn(OrderField::Number);
-    return session.FindRow(SqlStatement(QStringLiteral("SELECT %1 FROM TX_Order WHERE %1=?").arg(column), {number}));
+    return session.FindRow(
+        SqlStatement(QStringLiteral("SELECT %1 FROM TX_Order WHERE %2").arg(column, EqualityCondition({column})), {number}));
 }
 
 QStringList numbersOf(const QList<WaybillRow> &rows)

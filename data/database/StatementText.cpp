@@ -12,6 +12,14 @@ QString InsertText(const QString &table, const QStringList &columns)
         .arg(table, ColumnList(columns), places.join(QLatin1Char(',')));
 }
 
+QString EqualityCondition(const QStringList &columns)
+{
+    QStringList conditions;
+    for (const QString &column : columns)
+        conditions << column + QStringLiteral("=?");
+    return conditions.join(QStringLiteral(" and "));
+}
+
 QString UpdateText(const QString &table, const QStringList &columns)
 {
     QStringList assignments;

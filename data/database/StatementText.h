@@ -11,5 +11,8 @@ QString ColumnList(const QStringList &columns);
 // "INSERT INTO table(A,B) VALUES(?,?)"
 QString InsertText(const QString &table, const QStringList &columns);
 
+// "A=? and B=?"
+QString EqualityCondition(const QStringList &columns);
+
 // "UPDATE table SET A=?,B=?"
 QString UpdateText(const QString &table, const QStringList &columns);

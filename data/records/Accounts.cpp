@@ -1,6 +1,7 @@
 #include "Accounts.h"
 
 #include "DatabaseSession.h"
+#include "StatementText.h"
 #include "TableColumns.h"
 
 namespace {
@@ -18,10 +19,9 @@ AccountCheck FindAccount(DatabaseConnection &conn, const QString &account, const
     DatabaseSession session(conn);
     if (!session.IsOpen())
         return AccountCheck::Unreachable;
-    switch (session.FindRow(SqlStatement(accountSelect(QStringLiteral("%1=? and %2=?")
-                                                           .arg(AccountColumn(AccountField::Account),
-                                                                AccountColumn(AccountField::Password))),
-                                              {account, password}))) {
+    const QString condition =
+        EqualityCondition({AccountColumn(AccountField::Account), AccountColumn(AccountField::Password)});
+    switch (session.FindRow(SqlStatement(accountSelect(condition), {account, password}))) {
     case Presence::Found: return AccountCheck::Found;
     case Presence::Missing: return AccountCheck::Wrong;
     case Presence::Failed: break;
@@ -32,7 +32,7 @@ AccountCheck FindAccount(DatabaseConnection &conn, const QString &account, const
 QString UserName(DatabaseConnection &conn, const QString &account)
 {
     QStringList names;
-    const SqlStatement sql(accountSelect(AccountColumn(AccountField::Account) + QStringLiteral("=?")), {account});
+    const SqlStatement sql(accountSelect(EqualityCondition({AccountColumn(AccountField::Account)})), {account});
     QueryColumn(conn, sql, AccountColumn(AccountField::Name), &names);
     return names.value(0);
 }

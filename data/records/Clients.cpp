@@ -12,6 +12,11 @@ QString clientTable()
     return QStringLiteral("TX_Client");
 }
 
+QStringList nameAndPhone()
+{
+    return {ClientColumn(ClientField::Name), ClientColumn(ClientField::Phone)};
+}
+
 bool isBlank(const ClientEntry &client)
 {
     return client.name.isEmpty() && client.phone.isEmpty();
@@ -19,9 +24,8 @@ bool isBlank(const ClientEntry &client)
 
 bool isMissing(DatabaseSession &session, const ClientEntry &client)
 {
-    const QString conditions = QStringLiteral("%1=? and %2=?").arg(ClientColumn(ClientField::Name),
-                                                                   ClientColumn(ClientField::Phone));
-    return session.FindRow(SqlStatement(QStringLiteral("select * from TX_Client where ") + conditions,
+    const QString condition = EqualityCondition(nameAndPhone());
+    return session.FindRow(SqlStatement(QStringLiteral("select * from TX_Client where ") + condition,
                                         {client.name, client.phone}))
         == Presence::Missing;
 }
@@ -38,7 +42,7 @@ void RecordClients(DatabaseConnection &conn, const ClientEntry &receiver, const 
                                      {receiver.name, receiver.phone, receiver.address}));
     }
     if (!isBlank(sender) && isMissing(session, sender))
-        session.Execute(SqlStatement(InsertText(clientTable(), ColumnsOf(ClientColumn, ClientField::Address)),
+        session.Execute(SqlStatement(InsertText(clientTable(), nameAndPhone()),
                                      {sender.name, sender.phone}));
 }
 
