@@ -36,28 +36,28 @@ const QList<MenuPopup> &MainMenu()
     using M = OpenMode;
     static const QList<MenuPopup> menu{
         {QStringLiteral("系统维护(&S)"),
-         {{32820, QStringLiteral("数据备份(&B)"), M::Modal, windowOf<BackupDialog>()},
-          {32821, QStringLiteral("数据恢复(&R)"), M::Modal, windowOf<RestoreDialog>()},
-          {32850, QStringLiteral("套打设置(&A)"), M::Modal, windowOf<FormAlignmentDialog>()},
+         {{MenuId::Backup, QStringLiteral("数据备份(&B)"), M::Modal, windowOf<BackupDialog>()},
+          {MenuId::Restore, QStringLiteral("数据恢复(&R)"), M::Modal, windowOf<RestoreDialog>()},
+          {MenuId::FormAlignment, QStringLiteral("套打设置(&A)"), M::Modal, windowOf<FormAlignmentDialog>()},
           separator(),
-          {ExitCommand, QStringLiteral("退出系统(&Q)"), M::Modal, {}}}},
+          {MenuId::Exit, QStringLiteral("退出系统(&Q)"), M::Modal, {}}}},
         {QStringLiteral("基础数据(&B)"),
-         {{32798, QStringLiteral("发往地点(&D)"), M::Modal, windowOf<DestinationsDialog>()},
-          {32834, QStringLiteral("规格名称(&N)"), M::Modal, windowOf<GoodsNamesDialog>()},
-          {32835, QStringLiteral("付款方式(&P)"), M::Modal, windowOf<PaymentMethodsDialog>()},
-          {32842, QStringLiteral("取货状态(&T)"), M::Modal, windowOf<PickupStatesDialog>()},
-          {32836, QStringLiteral("公司资料(&C)"), M::Modal, windowOf<CompanyDialog>()},
+         {{MenuId::Destinations, QStringLiteral("发往地点(&D)"), M::Modal, windowOf<DestinationsDialog>()},
+          {MenuId::GoodsNames, QStringLiteral("规格名称(&N)"), M::Modal, windowOf<GoodsNamesDialog>()},
+          {MenuId::PayMethods, QStringLiteral("付款方式(&P)"), M::Modal, windowOf<PaymentMethodsDialog>()},
+          {MenuId::PickupStates, QStringLiteral("取货状态(&T)"), M::Modal, windowOf<PickupStatesDialog>()},
+          {MenuId::Company, QStringLiteral("公司资料(&C)"), M::Modal, windowOf<CompanyDialog>()},
           separator(),
-          {32837, QStringLiteral("用户管理(&U)"), M::Modal, windowOf<AccountsDialog>()},
-          {32800, QStringLiteral("客户资料(&G)"), M::Modal, windowOf<CustomersDialog>()}}},
+          {MenuId::Accounts, QStringLiteral("用户管理(&U)"), M::Modal, windowOf<AccountsDialog>()},
+          {MenuId::Customers, QStringLiteral("客户资料(&G)"), M::Modal, windowOf<CustomersDialog>()}}},
         {QStringLiteral("开单管理(&R)"),
-         {{32784, QStringLiteral("销售开票(&P)"), M::Modeless, windowOf<WaybillEntryWindow>()},
-          {32795, QStringLiteral("货物清单(&O)"), M::Modeless, windowOf<GoodsListWindow>()},
+         {{MenuId::WaybillEntry, QStringLiteral("销售开票(&P)"), M::Modeless, windowOf<WaybillEntryWindow>()},
+          {MenuId::GoodsList, QStringLiteral("货物清单(&O)"), M::Modeless, windowOf<GoodsListWindow>()},
           separator(),
-          {32806, QStringLiteral("单据维护(&M)"), M::Modeless, windowOf<WaybillMaintenanceWindow>()},
-          {32839, QStringLiteral("提货管理(&T)"), M::Modeless, windowOf<PickupWindow>()}}},
+          {MenuId::WaybillMaintenance, QStringLiteral("单据维护(&M)"), M::Modeless, windowOf<WaybillMaintenanceWindow>()},
+          {MenuId::Pickup, QStringLiteral("提货管理(&T)"), M::Modeless, windowOf<PickupWindow>()}}},
         {QStringLiteral("软件帮助(&H)"),
-         {{32818, QStringLiteral("关于澄衡物流(&A)"), M::Modal, windowOf<AboutBox>()}}},
+         {{MenuId::About, QStringLiteral("关于澄衡物流(&A)"), M::Modal, windowOf<AboutBox>()}}},
     };
     return menu;
 }
@@ -66,14 +66,14 @@ const QList<ToolbarButton> &MainToolbar()
 {
     using M = OpenMode;
     static const QList<ToolbarButton> buttons{
-        {1000, 32784, QStringLiteral("销售开票"), M::Modeless},
-        {1058, 32795, QStringLiteral("货物清单"), M::Modeless},
-        {1059, 32806, QStringLiteral("单据维护"), M::Modeless},
-        {1060, 32839, QStringLiteral("提货管理"), M::Modeless},
-        {1090, 32834, QStringLiteral("规格名称"), M::Modal},
-        {1026, 32835, QStringLiteral("付款方式"), M::Modal},
+        {ToolbarId::WaybillEntry, MenuId::WaybillEntry, QStringLiteral("销售开票"), M::Modeless},
+        {ToolbarId::GoodsList, MenuId::GoodsList, QStringLiteral("货物清单"), M::Modeless},
+        {ToolbarId::WaybillMaintenance, MenuId::WaybillMaintenance, QStringLiteral("单据维护"), M::Modeless},
+        {ToolbarId::Pickup, MenuId::Pickup, QStringLiteral("提货管理"), M::Modeless},
+        {ToolbarId::GoodsNames, MenuId::GoodsNames, QStringLiteral("规格名称"), M::Modal},
+        {ToolbarId::PayMethods, MenuId::PayMethods, QStringLiteral("付款方式"), M::Modal},
         // The toolbar opens the backup window beside the main window, the menu modally.
-        {1094, 32820, QStringLiteral("数据备份"), M::Modeless},
+        {ToolbarId::Backup, MenuId::Backup, QStringLiteral("数据备份"), M::Modeless},
     };
     return buttons;
 }

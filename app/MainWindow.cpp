@@ -73,7 +73,7 @@ void MainWindow::buildMenu()
             action->setObjectName(QString::number(command.id));
             const int id = command.id;
             const OpenMode mode = command.mode;
-            action->setEnabled(command.open || id == ExitCommand);
+            action->setEnabled(command.open || id == MenuId::Exit);
             connect(action, &QAction::triggered, this, [this, id, mode] { OnCommand(id, mode); });
         }
     }
@@ -139,7 +139,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::OnCommand(int commandId, OpenMode mode)
 {
-    if (commandId == ExitCommand) {
+    if (commandId == MenuId::Exit) {
         close();
         return;
     }

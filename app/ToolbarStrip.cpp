@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int StripFrame = 1002;
-constexpr int Background = 1078;
+using ToolbarStripId::Background;
+using ToolbarStripId::StripFrame;
 constexpr QSize BackgroundSize(1500, 1400);
 
 struct ButtonPlace {
@@ -21,9 +21,13 @@ struct ButtonPlace {
 };
 
 const ButtonPlace ButtonPlaces[] = {
-    {1000, 7, 6, "button_waybill"},     {1058, 46, 45, "button_goodslist"}, {1059, 85, 83, "button_maintenance"},
-    {1060, 124, 122, "button_pickup"},  {1090, 169, 168, "button_specs"},   {1026, 208, 207, "button_payment"},
-    {1094, 253, 252, "button_backup"},
+    {ToolbarId::WaybillEntry, 7, 6, "button_waybill"},
+    {ToolbarId::GoodsList, 46, 45, "button_goodslist"},
+    {ToolbarId::WaybillMaintenance, 85, 83, "button_maintenance"},
+    {ToolbarId::Pickup, 124, 122, "button_pickup"},
+    {ToolbarId::GoodsNames, 169, 168, "button_specs"},
+    {ToolbarId::PayMethods, 208, 207, "button_payment"},
+    {ToolbarId::Backup, 253, 252, "button_backup"},
 };
 
 const ToolbarButton *buttonCommand(int id)

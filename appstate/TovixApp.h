@@ -12,7 +12,7 @@ class TovixApp : public QObject
 public:
     // The name of the user who logged in: status bar and issuer of new waybills.
     QString m_CurrentUser;
-    // The company name (GSMC of the first TX_Corp row): status bar, report headings.
+    // The company name (of the first TX_Corp row): status bar, report headings.
     QString m_CorpName;
 
     // Keeps the company name read from or saved into the database and tells

@@ -1,21 +1,22 @@
 #include "GoodsListQuery.h"
 
 #include "DatabaseSession.h"
+#include "OrderRecord.h"
 #include "TimestampText.h"
 
 const ColumnTable &GoodsListColumns()
 {
     constexpr Qt::Alignment centre = Qt::AlignCenter;
     static const ColumnTable columns{
-        {QStringLiteral("SHR"), QStringLiteral("单位/姓名"), 100, centre, ColumnKind::Text},
-        {QStringLiteral("GGMC"), QStringLiteral("货物名称"), 100, centre, ColumnKind::Text},
-        {QStringLiteral("BH"), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
-        {QStringLiteral("JS"), QStringLiteral("件数"), 80, centre, ColumnKind::Count},
-        {QStringLiteral("YF"), QStringLiteral("运费"), 80, centre, ColumnKind::Amount},
-        {QStringLiteral("FKFS"), QStringLiteral("付款方式"), 100, centre, ColumnKind::Text},
-        {QStringLiteral("DS"), QStringLiteral("代收货款"), 100, centre, ColumnKind::Amount},
-        {QStringLiteral("DF"), QStringLiteral("垫付货款"), 100, centre, ColumnKind::Amount},
-        {QStringLiteral("BZ"), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Receiver), QStringLiteral("单位/姓名"), 100, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::GoodsName), QStringLiteral("货物名称"), 100, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Number), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Pieces), QStringLiteral("件数"), 80, centre, ColumnKind::Count},
+        {OrderColumn(OrderField::Freight), QStringLiteral("运费"), 80, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::PayMethod), QStringLiteral("付款方式"), 100, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Collected), QStringLiteral("代收货款"), 100, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::Advanced), QStringLiteral("垫付货款"), 100, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::Remarks), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
     };
     Q_ASSERT(columns.size() == GoodsListColumn::Count);
     return columns;
@@ -24,7 +25,7 @@ const ColumnTable &GoodsListColumns()
 SqlStatement GoodsListSql(const QString &destination, const QDate &firstDay, const QDate &lastDay)
 {
     static const QString text = QStringLiteral("SELECT ") + SelectList(GoodsListColumns())
-        + QStringLiteral(" FROM TX_Order WHERE FW=? and WDATE between ? and ?");
+        + QStringLiteral(" FROM TX_Order WHERE ") + DestinationAndPeriodCondition();
     return {text, {destination, DayStart(firstDay), DayEnd(lastDay)}};
 }
 

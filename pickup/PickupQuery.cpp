@@ -1,6 +1,8 @@
 #include "PickupQuery.h"
 
 #include "DatabaseSession.h"
+#include "OrderRecord.h"
+#include "StatementText.h"
 #include "TimestampText.h"
 
 
@@ -8,53 +10,44 @@ const ColumnTable &PickupListColumns()
 {
     constexpr Qt::Alignment centre = Qt::AlignCenter;
     static const ColumnTable columns{
-        {QStringLiteral("SHR"), QStringLiteral("单位/姓名"), 90, centre, ColumnKind::Text},
-        {QStringLiteral("SHRDH"), QStringLiteral("联系电话"), 90, centre, ColumnKind::Text},
-        {QStringLiteral("GGMC"), QStringLiteral("货物名称"), 90, centre, ColumnKind::Text},
-        {QStringLiteral("BH"), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
-        {QStringLiteral("JS"), QStringLiteral("件数"), 70, centre, ColumnKind::Count},
-        {QStringLiteral("YF"), QStringLiteral("运费"), 70, centre, ColumnKind::Amount},
-        {QStringLiteral("YF1"), QStringLiteral("实收运费"), 90, centre, ColumnKind::Amount},
-        {QStringLiteral("FKFS"), QStringLiteral("付款方式"), 90, centre, ColumnKind::Text},
-        {QStringLiteral("DS"), QStringLiteral("代收货款"), 90, centre, ColumnKind::Amount},
-        {QStringLiteral("DS1"), QStringLiteral("实际代收"), 90, centre, ColumnKind::Amount},
-        {QStringLiteral("DF"), QStringLiteral("垫付货款"), 90, centre, ColumnKind::Amount},
-        {QStringLiteral("DF1"), QStringLiteral("实际垫付"), 90, centre, ColumnKind::Amount},
-        {QStringLiteral("BZ"), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
-        {QStringLiteral("ONOFF"), QStringLiteral("是否取货"), 90, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Receiver), QStringLiteral("单位/姓名"), 90, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::ReceiverPhone), QStringLiteral("联系电话"), 90, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::GoodsName), QStringLiteral("货物名称"), 90, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Number), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Pieces), QStringLiteral("件数"), 70, centre, ColumnKind::Count},
+        {OrderColumn(OrderField::Freight), QStringLiteral("运费"), 70, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::FreightReceived), QStringLiteral("实收运费"), 90, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::PayMethod), QStringLiteral("付款方式"), 90, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Collected), QStringLiteral("代收货款"), 90, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::CollectedReceived), QStringLiteral("实际代收"), 90, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::Advanced), QStringLiteral("垫付货款"), 90, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::AdvancedReceived), QStringLiteral("实际垫付"), 90, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::Remarks), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::PickupState), QStringLiteral("是否取货"), 90, centre, ColumnKind::Text},
         {QStringLiteral("ID"), QStringLiteral("ID"), 40, centre, ColumnKind::Count},
     };
     Q_ASSERT(columns.size() == PickupColumn::Count);
     return columns;
 }
 
-namespace {
-
-// The statement of the list's columns for the destination and the condition.
-QString pickupSelect(const char *condition)
-{
-    return QStringLiteral("SELECT ") + SelectList(PickupListColumns()) + QStringLiteral(" FROM TX_Order WHERE FW=? and ")
-        + QLatin1String(condition);
-}
-
-} // namespace
-
 SqlStatement PickupQuerySql(const PickupFilter &f)
 {
-    const QString from = DayStart(f.firstDay);
-    const QString to = DayEnd(f.lastDay);
-    const bool byReceiver = !f.receiver.isEmpty();
-    const bool byNumber = !f.number.isEmpty();
-    if (byReceiver && byNumber)
-        return {pickupSelect(" SHR=? and  BH=? and ONOFF=?  and WDATE between ? and ?"),
-                {f.destination, f.receiver, f.number, f.state, from, to}};
-    if (byReceiver)
-        return {pickupSelect(" SHR=? and ONOFF=?  and WDATE between ? and ?"),
-                {f.destination, f.receiver, f.state, from, to}};
-    if (byNumber)
-        return {pickupSelect(" BH=? and ONOFF=?  and WDATE between ? and ?"),
-                {f.destination, f.number, f.state, from, to}};
-    return {pickupSelect("ONOFF=?  and WDATE between ? and ?"), {f.destination, f.state, from, to}};
+    using namespace OrderField;
+    QStringList equal{OrderColumn(Destination)};
+    QVariantList values{f.destination};
+    if (!f.receiver.isEmpty()) {
+        equal << OrderColumn(Receiver);
+        values << f.receiver;
+    }
+    if (!f.number.isEmpty()) {
+        equal << OrderColumn(Number);
+        values << f.number;
+    }
+    equal << OrderColumn(PickupState);
+    values << f.state << DayStart(f.firstDay) << DayEnd(f.lastDay);
+    return {QStringLiteral("SELECT %1 FROM TX_Order WHERE %2 and %3 between ? and ?")
+                .arg(SelectList(PickupListColumns()), EqualityCondition(equal), OrderColumn(SavedAt)),
+            values};
 }
 
 bool QueryPickupList(DatabaseConnection &conn, const PickupFilter &filter, ResultTable *rows)

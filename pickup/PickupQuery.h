@@ -8,24 +8,25 @@
 
 class DatabaseConnection;
 
-// The columns of the pickup list, in the order the list shows them.
+// The columns of the pickup list, in the order the list shows them; each
+// but Id holds the OrderField of the same name.
 namespace PickupColumn {
 enum : int {
-    Receiver,          // SHR
-    ReceiverPhone,     // SHRDH
-    GoodsName,         // GGMC
-    Number,            // BH
-    Pieces,            // JS
-    Freight,           // YF
-    FreightReceived,   // YF1
-    PayMethod,         // FKFS
-    Collected,         // DS
-    CollectedReceived, // DS1
-    Advanced,          // DF
-    AdvancedReceived,  // DF1
-    Remarks,           // BZ
-    PickupState,       // ONOFF
-    Id,                // ID
+    Receiver,
+    ReceiverPhone,
+    GoodsName,
+    Number,
+    Pieces,
+    Freight,
+    FreightReceived,
+    PayMethod,
+    Collected,
+    CollectedReceived,
+    Advanced,
+    AdvancedReceived,
+    Remarks,
+    PickupState,
+    Id,
     Count
 };
 } // namespace PickupColumn

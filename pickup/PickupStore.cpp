@@ -1,14 +1,21 @@
 #include "PickupStore.h"
 
 #include "DatabaseSession.h"
+#include "StatementText.h"
 
 SqlStatement PickupUpdateSql(int id, const OrderRecord &r)
 {
     using namespace OrderField;
-    return {QStringLiteral("UPDATE TX_Order SET YF=?,YF1=?,FKFS=?,DS=?,DS1=?,BZ=?,ONOFF=?,DF=?,DF1=? WHERE ID = ?"),
-            {r.value(Freight), r.value(FreightReceived), r.value(PayMethod), r.value(Collected),
-                      r.value(CollectedReceived), r.value(Remarks), r.value(PickupState), r.value(Advanced),
-             r.value(AdvancedReceived), id}};
+    const QList<int> fields{Freight, FreightReceived, PayMethod, Collected, CollectedReceived,
+                            Remarks, PickupState, Advanced, AdvancedReceived};
+    QStringList columns;
+    QVariantList values;
+    for (int field : fields) {
+        columns << OrderColumn(field);
+        values << r.value(field);
+    }
+    values << id;
+    return {UpdateText(QStringLiteral("TX_Order"), columns) + QStringLiteral(" WHERE ID = ?"), values};
 }
 
 PickupSaved SavePickup(DatabaseConnection &conn, int id, const OrderRecord &record)

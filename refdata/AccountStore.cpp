@@ -1,15 +1,36 @@
 #include "AccountStore.h"
 
 #include "DatabaseSession.h"
+#include "StatementText.h"
+#include "TableColumns.h"
+
+namespace {
+
+QString accountTable()
+{
+    return QStringLiteral("TX_Admin");
+}
+
+QString accountEquals()
+{
+    return EqualityCondition({AccountColumn(AccountField::Account)});
+}
+
+QVariantList valuesOf(const AccountEntry &entry)
+{
+    return {entry.account, entry.password, entry.name};
+}
+
+} // namespace
 
 const ColumnTable &AccountColumns()
 {
     constexpr Qt::Alignment centre = Qt::AlignHCenter;
     static const ColumnTable columns{
         {QStringLiteral("ID"), QStringLiteral("ID"), 50, centre, ColumnKind::Count},
-        {QStringLiteral("YHZH"), QStringLiteral("帐号"), 80, centre, ColumnKind::Text},
-        {QStringLiteral("YHMM"), QStringLiteral("密码"), 0, centre, ColumnKind::Text},
-        {QStringLiteral("YHMC"), QStringLiteral("姓名"), 100, centre, ColumnKind::Text},
+        {AccountColumn(AccountField::Account), QStringLiteral("帐号"), 80, centre, ColumnKind::Text},
+        {AccountColumn(AccountField::Password), QStringLiteral("密码"), 0, centre, ColumnKind::Text},
+        {AccountColumn(AccountField::Name), QStringLiteral("姓名"), 100, centre, ColumnKind::Text},
     };
     return columns;
 }
@@ -24,16 +45,18 @@ bool LoadAccounts(DatabaseConnection &conn, ResultTable *rows)
 Insertion AddAccount(DatabaseConnection &conn, const AccountEntry &entry)
 {
     DatabaseSession session(conn);
-    return session.InsertUnlessFound(SqlStatement(QStringLiteral("SELECT * FROM TX_Admin where YHZH=?"), {entry.account}),
-                                     SqlStatement(QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES(?,?,?)"),
-                                                  {entry.account, entry.password, entry.name}));
+    const QStringList columns = ColumnsOf(AccountColumn, AccountField::Count);
+    return session.InsertUnlessFound(
+        SqlStatement(QStringLiteral("SELECT * FROM TX_Admin where ") + accountEquals(), {entry.account}),
+        SqlStatement(InsertText(accountTable(), columns), valuesOf(entry)));
 }
 
 RowChange ChangeAccount(DatabaseConnection &conn, int id, const AccountEntry &entry)
 {
     DatabaseSession session(conn);
-    return session.Change(SqlStatement(QStringLiteral("UPDATE TX_Admin SET YHZH=?,YHMM=?,YHMC=? WHERE ID = ?"),
-                                       {entry.account, entry.password, entry.name, id}));
+    const QStringList columns = ColumnsOf(AccountColumn, AccountField::Count);
+    return session.Change(SqlStatement(UpdateText(accountTable(), columns) + QStringLiteral(" WHERE ID = ?"),
+                                       valuesOf(entry) << id));
 }
 
 SqlStatements AccountDeletion(const QString &account)
@@ -41,8 +64,9 @@ SqlStatements AccountDeletion(const QString &account)
     // Touching every account first holds them all until the end of the
     // transaction, so two workstations deleting different accounts at once
     // cannot each count on the other's account remaining.
-    return {QStringLiteral("UPDATE TX_Admin SET YHZH=YHZH"),
-            SqlStatement(QStringLiteral("delete FROM TX_Admin WHERE YHZH=?"), {account})};
+    const QString column = AccountColumn(AccountField::Account);
+    return {QStringLiteral("UPDATE TX_Admin SET %1=%1").arg(column),
+            SqlStatement(QStringLiteral("delete FROM TX_Admin WHERE ") + accountEquals(), {account})};
 }
 
 AccountRemoval DeleteAccount(DatabaseConnection &conn, const QString &account)

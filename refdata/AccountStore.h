@@ -13,16 +13,16 @@ enum class RowChange;
 
 // A login account as TX_Admin keeps it.
 struct AccountEntry {
-    QString account;  // YHZH
-    QString password; // YHMM
-    QString name;     // YHMC
+    QString account;  // AccountField::Account
+    QString password; // AccountField::Password
+    QString name;     // AccountField::Name
 };
 
 // What deleting an account did. LastAccount: it would have left no account
 // to log in with, so nothing was deleted.
 enum class AccountRemoval { Deleted, NoSuchAccount, LastAccount, Failed };
 
-// The account list's columns: ID, YHZH, YHMM (out of sight) and YHMC.
+// The account list's columns: ID, account, password (out of sight) and name.
 const ColumnTable &AccountColumns();
 
 // Every account in the database's order, in AccountColumns, each with its ID.

@@ -2,14 +2,30 @@
 
 #include "DatabaseSession.h"
 #include "SqlLike.h"
+#include "StatementText.h"
+#include "TableColumns.h"
+
+namespace {
+
+QString clientTable()
+{
+    return QStringLiteral("TX_Client");
+}
+
+QVariantList valuesOf(const ClientEntry &client)
+{
+    return {client.name, client.phone, client.address};
+}
+
+} // namespace
 
 const ColumnTable &ClientColumns()
 {
     static const ColumnTable columns{
         {QStringLiteral("ID"), QStringLiteral("编号"), 50, Qt::AlignHCenter, ColumnKind::Count},
-        {QStringLiteral("KHXM"), QStringLiteral("单位/名称"), 100, Qt::AlignLeft, ColumnKind::Text},
-        {QStringLiteral("KHDH"), QStringLiteral("联系电话"), 100, Qt::AlignLeft, ColumnKind::Text},
-        {QStringLiteral("KHDZ"), QStringLiteral("联系地址"), 180, Qt::AlignLeft, ColumnKind::Text},
+        {ClientColumn(ClientField::Name), QStringLiteral("单位/名称"), 100, Qt::AlignLeft, ColumnKind::Text},
+        {ClientColumn(ClientField::Phone), QStringLiteral("联系电话"), 100, Qt::AlignLeft, ColumnKind::Text},
+        {ClientColumn(ClientField::Address), QStringLiteral("联系地址"), 180, Qt::AlignLeft, ColumnKind::Text},
     };
     return columns;
 }
@@ -20,7 +36,7 @@ bool SearchClients(DatabaseConnection &conn, ClientSearch search, const QString 
     DatabaseSession session(conn);
     if (!session.IsOpen())
         return false;
-    const QString column = search == ClientSearch::ByName ? QStringLiteral("KHXM") : QStringLiteral("KHDH");
+    const QString column = ClientColumn(search == ClientSearch::ByName ? ClientField::Name : ClientField::Phone);
     const SqlDialect dialect = session.Dialect();
     const SqlStatement sql(QStringLiteral("SELECT %1 FROM TX_Client where ").arg(SelectList(ClientColumns()))
                                + LikeCondition(dialect, column),
@@ -31,16 +47,18 @@ bool SearchClients(DatabaseConnection &conn, ClientSearch search, const QString 
 Insertion AddClient(DatabaseConnection &conn, const ClientEntry &client)
 {
     DatabaseSession session(conn);
-    return session.InsertUnlessFound(SqlStatement(QStringLiteral("SELECT * FROM TX_Client where KHDH=?"), {client.phone}),
-                                     SqlStatement(QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES(?,?,?)"),
-                                                  {client.name, client.phone, client.address}));
+    const QString phoneEquals = EqualityCondition({ClientColumn(ClientField::Phone)});
+    return session.InsertUnlessFound(
+        SqlStatement(QStringLiteral("SELECT * FROM TX_Client where ") + phoneEquals, {client.phone}),
+        SqlStatement(InsertText(clientTable(), ColumnsOf(ClientColumn, ClientField::Count)), valuesOf(client)));
 }
 
 RowChange ChangeClient(DatabaseConnection &conn, int id, const ClientEntry &client)
 {
     DatabaseSession session(conn);
-    return session.Change(SqlStatement(QStringLiteral("UPDATE TX_Client SET KHXM=?,KHDH=?,KHDZ=? WHERE ID = ?"),
-                                       {client.name, client.phone, client.address, id}));
+    const QStringList columns = ColumnsOf(ClientColumn, ClientField::Count);
+    return session.Change(SqlStatement(UpdateText(clientTable(), columns) + QStringLiteral(" WHERE ID = ?"),
+                                       valuesOf(client) << id));
 }
 
 RowChange DeleteClient(DatabaseConnection &conn, int id)

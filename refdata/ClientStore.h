@@ -14,10 +14,10 @@ enum class RowChange;
 // How the customer window looks customers up.
 enum class ClientSearch { ByName, ByPhone };
 
-// The customer list's columns: ID, KHXM, KHDH and KHDZ.
+// The customer list's columns: ID, name, telephone and address.
 const ColumnTable &ClientColumns();
 
-// The customers whose name (KHXM) or telephone (KHDH) contains the text,
+// The customers whose name or telephone contains the text,
 // in the database's order, in ClientColumns, each with its ID. An empty
 // text finds every customer.
 bool SearchClients(DatabaseConnection &conn, ClientSearch search, const QString &text, ResultTable *rows);

@@ -1,6 +1,7 @@
 #include "StoredWaybills.h"
 
 #include "DatabaseSession.h"
+#include "StatementText.h"
 #include "TimestampText.h"
 
 namespace {
@@ -19,15 +20,15 @@ const ColumnTable &StoredWaybillColumns()
 {
     constexpr Qt::Alignment centre = Qt::AlignHCenter;
     static const ColumnTable columns{
-        {QStringLiteral("SHR"), QStringLiteral("单位/姓名"), 100, centre, ColumnKind::Text},
-        {QStringLiteral("GGMC"), QStringLiteral("货物名称"), 100, centre, ColumnKind::Text},
-        {QStringLiteral("BH"), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
-        {QStringLiteral("JS"), QStringLiteral("件数"), 70, centre, ColumnKind::Count},
-        {QStringLiteral("YF"), QStringLiteral("运费"), 70, centre, ColumnKind::Amount},
-        {QStringLiteral("FKFS"), QStringLiteral("付款方式"), 90, centre, ColumnKind::Text},
-        {QStringLiteral("DS"), QStringLiteral("代收货款"), 90, centre, ColumnKind::Amount},
-        {QStringLiteral("DF"), QStringLiteral("垫付货款"), 90, centre, ColumnKind::Amount},
-        {QStringLiteral("BZ"), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Receiver), QStringLiteral("单位/姓名"), 100, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::GoodsName), QStringLiteral("货物名称"), 100, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Number), QStringLiteral("编号"), 120, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Pieces), QStringLiteral("件数"), 70, centre, ColumnKind::Count},
+        {OrderColumn(OrderField::Freight), QStringLiteral("运费"), 70, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::PayMethod), QStringLiteral("付款方式"), 90, centre, ColumnKind::Text},
+        {OrderColumn(OrderField::Collected), QStringLiteral("代收货款"), 90, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::Advanced), QStringLiteral("垫付货款"), 90, centre, ColumnKind::Amount},
+        {OrderColumn(OrderField::Remarks), QStringLiteral("备注"), 150, centre, ColumnKind::Text},
         {QStringLiteral("ID"), QStringLiteral("ID"), 80, centre, ColumnKind::Count},
     };
     return columns;
@@ -36,7 +37,7 @@ const ColumnTable &StoredWaybillColumns()
 bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, ResultTable *rows)
 {
     static const QString text = QStringLiteral("SELECT ") + SelectList(StoredWaybillColumns())
-        + QStringLiteral(" FROM TX_Order WHERE FW=? and WDATE between ? and ?");
+        + QStringLiteral(" FROM TX_Order WHERE ") + DestinationAndPeriodCondition();
     const SqlStatement sql(text, {filter.destination, DayStart(filter.first), DayEnd(filter.last)});
     *rows = ResultTable(StoredWaybillColumns());
     return DatabaseSession(conn).QueryTable(sql, rows, QStringLiteral("ID"));
@@ -44,15 +45,12 @@ bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, R
 
 WaybillChange CorrectWaybill(DatabaseConnection &conn, int id, const OrderRecord &record)
 {
-    QStringList assignments;
     QVariantList values;
-    for (int field = FirstCorrectable; field <= LastCorrectable; ++field) {
-        assignments << OrderColumn(field) + QStringLiteral("=?");
+    for (int field = FirstCorrectable; field <= LastCorrectable; ++field)
         values << record.value(field);
-    }
     values << id;
-    return changeOf(conn, SqlStatement(QStringLiteral("UPDATE TX_Order SET %1 WHERE ID = ?")
-                                           .arg(assignments.join(QLatin1Char(','))),
+    const QStringList columns = OrderColumns().mid(FirstCorrectable, LastCorrectable - FirstCorrectable + 1);
+    return changeOf(conn, SqlStatement(UpdateText(QStringLiteral("TX_Order"), columns) + QStringLiteral(" WHERE ID = ?"),
                                        values));
 }
 

@@ -19,14 +19,15 @@ struct WaybillFilter {
     QDate last;
 };
 
-// A found waybill as the result list shows it: SHR, GGMC, BH, JS, YF, FKFS,
-// DS, DF, BZ, and its ID in the last cell; each row also carries the ID.
+// A found waybill as the result list shows it: receiver, goods name, number,
+// pieces, freight, payment method, collected and advanced amounts, remarks,
+// and its ID in the last cell; each row also carries the ID.
 const ColumnTable &StoredWaybillColumns();
 inline constexpr int ResultReceiverCell = 0;
 inline constexpr int ResultNumberCell = 2;
 inline constexpr int ResultIdCell = 9;
 
-// The fields a correction may change: FW to BZ. The issue date, number,
+// The fields a correction may change: destination to remarks. The issue date, number,
 // issuer and save time stay as stored.
 inline constexpr int FirstCorrectable = OrderField::Destination;
 inline constexpr int LastCorrectable = OrderField::Remarks;
@@ -35,7 +36,7 @@ inline constexpr int LastCorrectable = OrderField::Remarks;
 // been told the database's complaint.
 enum class WaybillChange { Done, NotFound, Failed };
 
-// The waybills whose save time (WDATE) falls between the first day's
+// The waybills whose save time (OrderField::SavedAt) falls between the first day's
 // 00:00:00 and the last day's 23:59:59, in the order the database gives them.
 bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, ResultTable *rows);
 

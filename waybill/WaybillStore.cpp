@@ -1,13 +1,16 @@
 #include "WaybillStore.h"
 
 #include "DatabaseSession.h"
+#include "StatementText.h"
 #include "WaybillNumber.h"
 
 namespace {
 
 Presence findNumber(DatabaseSession &session, const QString &number)
 {
-    return session.FindRow(SqlStatement(QStringLiteral("SELECT BH FROM TX_Order WHERE BH=?"), {number}));
+    const QString column = OrderColumn(OrderField::Number);
+    return session.FindRow(
+        SqlStatement(QStringLiteral("SELECT %1 FROM TX_Order WHERE %2").arg(column, EqualityCondition({column})), {number}));
 }
 
 QStringList numbersOf(const QList<WaybillRow> &rows)
@@ -93,9 +96,11 @@ QString NumberingLockStatement(SqlDialect dialect)
     case SqlDialect::PostgreSQL: return QStringLiteral("LOCK TABLE TX_Order IN SHARE ROW EXCLUSIVE MODE");
     // A write that changes nothing takes the database's write lock, waiting
     // out the busy timeout, before the numbers are read.
-    case SqlDialect::SQLite: return QStringLiteral("UPDATE TX_Order SET BH=BH WHERE 0");
+    case SqlDialect::SQLite: return QStringLiteral("UPDATE TX_Order SET %1=%1 WHERE 0").arg(OrderColumn(OrderField::Number));
     // An update lock on the whole table, held to the end of the transaction.
-    case SqlDialect::SqlServer: return QStringLiteral("SELECT TOP 1 BH FROM TX_Order WITH (UPDLOCK, HOLDLOCK, TABLOCK)");
+    case SqlDialect::SqlServer:
+        return QStringLiteral("SELECT TOP 1 %1 FROM TX_Order WITH (UPDLOCK, HOLDLOCK, TABLOCK)")
+            .arg(OrderColumn(OrderField::Number));
     // A file shared by a few windows: nothing to hold it with.
     case SqlDialect::Access: return {};
     }

@@ -36,7 +36,7 @@ enum class RowChange { Done, NoRow, Failed };
 //
 //     DatabaseSession session(m_Conn);
 //     QStringList names;
-//     if (session.QueryColumn(sql, QStringLiteral("FWDD"), &names)) ...
+//     if (session.QueryColumn(sql, QStringLiteral("NAME"), &names)) ...
 class DatabaseSession
 {
 public:

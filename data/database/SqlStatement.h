@@ -10,7 +10,7 @@ class QSqlQuery;
 // value, and the values that go there, in order. Values are never part of
 // the text, so nothing a clerk types can change what a statement does.
 //
-//     SqlStatement(QStringLiteral("select FWDD from TX_Site where FWDD = ?"), {site})
+//     SqlStatement(QStringLiteral("select NAME from TX_Place where NAME = ?"), {place})
 //
 // A plain text converts to a statement without values.
 class SqlStatement

@@ -1,7 +1,7 @@
 #include "Schema.h"
 
-#include "OrderRecord.h"
 #include "SqlStatement.h"
+#include "TableColumns.h"
 
 namespace {
 
@@ -102,6 +102,11 @@ QString createMissingIndex(SqlDialect dialect, const IndexDefinition &index)
     return createIndex(index, takesCondition ? QStringLiteral("IF NOT EXISTS ") : QString());
 }
 
+TableDefinition lookupTable(const LookupList &list)
+{
+    return {LookupTable(list), {LookupColumn(list)}};
+}
+
 SqlStatements inserts(const char *form, const QStringList &values)
 {
     SqlStatements statements;
@@ -115,14 +120,14 @@ SqlStatements inserts(const char *form, const QStringList &values)
 const QList<TableDefinition> &DepotTables()
 {
     static const QList<TableDefinition> tables{
-        {QStringLiteral("TX_Admin"), {QStringLiteral("YHZH"), QStringLiteral("YHMM"), QStringLiteral("YHMC")}},
-        {QStringLiteral("TX_Client"), {QStringLiteral("KHXM"), QStringLiteral("KHDH"), QStringLiteral("KHDZ")}},
-        {QStringLiteral("TX_Corp"), {QStringLiteral("GSMC"), QStringLiteral("GSDH"), QStringLiteral("GSDZ")}},
+        {QStringLiteral("TX_Admin"), ColumnsOf(AccountColumn, AccountField::Count)},
+        {QStringLiteral("TX_Client"), ColumnsOf(ClientColumn, ClientField::Count)},
+        {QStringLiteral("TX_Corp"), ColumnsOf(CompanyColumn, CompanyField::Count)},
         {QStringLiteral("TX_Order"), OrderColumns()},
-        {QStringLiteral("TX_Site"), {QStringLiteral("FWDD")}},
-        {QStringLiteral("TX_Spec"), {QStringLiteral("GGMC")}},
-        {QStringLiteral("TX_Pay"), {QStringLiteral("FKFS")}},
-        {QStringLiteral("TX_Take"), {QStringLiteral("ISTAKE")}},
+        lookupTable(Destinations),
+        lookupTable(GoodsNames),
+        lookupTable(PayMethods),
+        lookupTable(PickupStates),
     };
     return tables;
 }

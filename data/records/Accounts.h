@@ -11,5 +11,5 @@ enum class AccountCheck { Found, Wrong, Unreachable };
 // Whether TX_Admin holds the account with that password.
 AccountCheck FindAccount(DatabaseConnection &conn, const QString &account, const QString &password);
 
-// The user's name (YHMC) of an account; empty when there is none.
+// The user's name (AccountField::Name) of an account; empty when there is none.
 QString UserName(DatabaseConnection &conn, const QString &account);

@@ -2,8 +2,20 @@
 
 #include "DatabaseSession.h"
 #include "SqlLike.h"
+#include "StatementText.h"
+#include "TableColumns.h"
 
 namespace {
+
+QString clientTable()
+{
+    return QStringLiteral("TX_Client");
+}
+
+QStringList nameAndPhone()
+{
+    return {ClientColumn(ClientField::Name), ClientColumn(ClientField::Phone)};
+}
 
 bool isBlank(const ClientEntry &client)
 {
@@ -12,7 +24,8 @@ bool isBlank(const ClientEntry &client)
 
 bool isMissing(DatabaseSession &session, const ClientEntry &client)
 {
-    return session.FindRow(SqlStatement(QStringLiteral("select * from TX_Client where KHXM=? and KHDH=?"),
+    const QString condition = EqualityCondition(nameAndPhone());
+    return session.FindRow(SqlStatement(QStringLiteral("select * from TX_Client where ") + condition,
                                         {client.name, client.phone}))
         == Presence::Missing;
 }
@@ -25,11 +38,11 @@ void RecordClients(DatabaseConnection &conn, const ClientEntry &receiver, const 
     if (!session.IsOpen())
         return;
     if (!isBlank(receiver) && isMissing(session, receiver)) {
-        session.Execute(SqlStatement(QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES(?,?,?)"),
+        session.Execute(SqlStatement(InsertText(clientTable(), ColumnsOf(ClientColumn, ClientField::Count)),
                                      {receiver.name, receiver.phone, receiver.address}));
     }
     if (!isBlank(sender) && isMissing(session, sender))
-        session.Execute(SqlStatement(QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH) VALUES(?,?)"),
+        session.Execute(SqlStatement(InsertText(clientTable(), nameAndPhone()),
                                      {sender.name, sender.phone}));
 }
 
@@ -37,16 +50,19 @@ bool ClientNamesContaining(DatabaseConnection &conn, const QString &text, QStrin
 {
     DatabaseSession session(conn);
     const SqlDialect dialect = session.Dialect();
-    const SqlStatement sql(QStringLiteral("select * from TX_Client where ") + LikeCondition(dialect, QStringLiteral("KHXM")),
+    const QString name = ClientColumn(ClientField::Name);
+    const SqlStatement sql(QStringLiteral("select * from TX_Client where ") + LikeCondition(dialect, name),
                            {ContainsPattern(dialect, text)});
-    return session.QueryColumn(sql, QStringLiteral("KHXM"), names);
+    return session.QueryColumn(sql, name, names);
 }
 
 bool ClientPhonesOf(DatabaseConnection &conn, const QString &name, QStringList *phones)
 {
     DatabaseSession session(conn);
     const SqlDialect dialect = session.Dialect();
-    const SqlStatement sql(QStringLiteral("select KHDH from TX_Client where ") + LikeCondition(dialect, QStringLiteral("KHXM")),
+    const QString phone = ClientColumn(ClientField::Phone);
+    const SqlStatement sql(QStringLiteral("select %1 from TX_Client where ").arg(phone)
+                               + LikeCondition(dialect, ClientColumn(ClientField::Name)),
                            {LikePattern(dialect, name)});
-    return session.QueryColumn(sql, QStringLiteral("KHDH"), phones);
+    return session.QueryColumn(sql, phone, phones);
 }

@@ -7,9 +7,9 @@ class DatabaseConnection;
 
 // A customer as TX_Client keeps it.
 struct ClientEntry {
-    QString name;    // KHXM
-    QString phone;   // KHDH
-    QString address; // KHDZ
+    QString name;    // ClientField::Name
+    QString phone;   // ClientField::Phone
+    QString address; // ClientField::Address
 };
 
 // Keeps TX_Client up to date with the customers of an added waybill: a

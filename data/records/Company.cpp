@@ -1,6 +1,23 @@
 #include "Company.h"
 
 #include "DatabaseSession.h"
+#include "StatementText.h"
+#include "TableColumns.h"
+
+namespace {
+
+const QStringList &companyColumns()
+{
+    static const QStringList columns = ColumnsOf(CompanyColumn, CompanyField::Count);
+    return columns;
+}
+
+QVariantList valuesOf(const CompanyEntry &company)
+{
+    return {company.name, company.phone, company.address};
+}
+
+} // namespace
 
 QString CompanyName(DatabaseConnection &conn)
 {
@@ -12,13 +29,12 @@ QString CompanyName(DatabaseConnection &conn)
 Presence LoadCompany(DatabaseConnection &conn, CompanyEntry *company)
 {
     QList<QStringList> rows;
-    if (!QueryRows(conn, QStringLiteral("SELECT * FROM TX_Corp"),
-                   {QStringLiteral("GSMC"), QStringLiteral("GSDH"), QStringLiteral("GSDZ")}, &rows))
+    if (!QueryRows(conn, QStringLiteral("SELECT * FROM TX_Corp"), companyColumns(), &rows))
         return Presence::Failed;
     if (rows.isEmpty())
         return Presence::Missing;
     const QStringList &first = rows.constFirst();
-    *company = {first.at(0), first.at(1), first.at(2)};
+    *company = {first.at(CompanyField::Name), first.at(CompanyField::Phone), first.at(CompanyField::Address)};
     return Presence::Found;
 }
 
@@ -28,13 +44,11 @@ bool SaveCompany(DatabaseConnection &conn, const CompanyEntry &company)
     if (!session.BeginTransaction())
         return false;
     int changed = 0;
-    if (!session.Execute(SqlStatement(QStringLiteral("UPDATE TX_Corp SET GSMC=?,GSDH=?,GSDZ=?"),
-                                      {company.name, company.phone, company.address}),
+    if (!session.Execute(SqlStatement(UpdateText(QStringLiteral("TX_Corp"), companyColumns()), valuesOf(company)),
                          &changed))
         return false;
     if (changed == 0
-        && !session.Execute(SqlStatement(QStringLiteral("INSERT INTO TX_Corp(GSMC,GSDH,GSDZ) VALUES(?,?,?)"),
-                                         {company.name, company.phone, company.address})))
+        && !session.Execute(SqlStatement(InsertText(QStringLiteral("TX_Corp"), companyColumns()), valuesOf(company))))
         return false;
     return session.CommitTransaction();
 }

@@ -7,12 +7,12 @@ enum class Presence;
 
 // The depot's own company as TX_Corp keeps it.
 struct CompanyEntry {
-    QString name;    // GSMC
-    QString phone;   // GSDH
-    QString address; // GSDZ
+    QString name;    // CompanyField::Name
+    QString phone;   // CompanyField::Phone
+    QString address; // CompanyField::Address
 };
 
-// The company's name (GSMC of the first TX_Corp row); empty when there is none.
+// The company's name (of the first TX_Corp row); empty when there is none.
 QString CompanyName(DatabaseConnection &conn);
 
 // The first TX_Corp row ("SELECT * FROM TX_Corp"); Missing when the table is empty.

@@ -2,24 +2,10 @@
 
 #include "DatabaseSession.h"
 
-namespace {
-
-QString tableOf(const LookupList &list)
-{
-    return QString::fromLatin1(list.table);
-}
-
-QString columnOf(const LookupList &list)
-{
-    return QString::fromLatin1(list.column);
-}
-
-} // namespace
-
 bool LoadLookupList(DatabaseConnection &conn, const LookupList &list, QStringList *values)
 {
-    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columnOf(list), tableOf(list));
-    return QueryColumn(conn, sql, columnOf(list), values);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(LookupColumn(list), LookupTable(list));
+    return QueryColumn(conn, sql, LookupColumn(list), values);
 }
 
 std::function<bool(QStringList *)> LookupListLoader(DatabaseConnection &conn, const LookupList &list)
@@ -29,8 +15,8 @@ std::function<bool(QStringList *)> LookupListLoader(DatabaseConnection &conn, co
 
 Insertion AddLookupValue(DatabaseConnection &conn, const LookupList &list, const QString &value)
 {
-    const QString table = tableOf(list);
-    const QString column = columnOf(list);
+    const QString table = LookupTable(list);
+    const QString column = LookupColumn(list);
     DatabaseSession session(conn);
     return session.InsertUnlessFound({QStringLiteral("SELECT * FROM %1 where %2=?").arg(table, column), {value}},
                                      {QStringLiteral("INSERT INTO %1(%2) VALUES(?)").arg(table, column), {value}});
@@ -39,5 +25,5 @@ Insertion AddLookupValue(DatabaseConnection &conn, const LookupList &list, const
 RowChange DeleteLookupValue(DatabaseConnection &conn, const LookupList &list, const QString &value)
 {
     DatabaseSession session(conn);
-    return session.Change({QStringLiteral("delete FROM %1 WHERE %2=?").arg(tableOf(list), columnOf(list)), {value}});
+    return session.Change({QStringLiteral("delete FROM %1 WHERE %2=?").arg(LookupTable(list), LookupColumn(list)), {value}});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TableColumns.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,20 +11,10 @@ class DatabaseConnection;
 enum class Insertion;
 enum class RowChange;
 
-// One of the four reference lists: a table of one text column whose values
-// the windows offer as choices.
-struct LookupList {
-    const char *table;
-    const char *column;
-};
+// The lists themselves (Destinations, GoodsNames, PayMethods, PickupStates)
+// are in the column table, TableColumns.h.
 
-inline constexpr LookupList Destinations{"TX_Site", "FWDD"};
-inline constexpr LookupList GoodsNames{"TX_Spec", "GGMC"};
-inline constexpr LookupList PayMethods{"TX_Pay", "FKFS"};
-inline constexpr LookupList PickupStates{"TX_Take", "ISTAKE"};
-
-// Every value of the list in the order the database gives them
-// ("SELECT FWDD FROM TX_Site" and the like).
+// Every value of the list in the order the database gives them.
 bool LoadLookupList(DatabaseConnection &conn, const LookupList &list, QStringList *values);
 
 // LoadLookupList for that list, to hand to a box that fills itself; it reads
@@ -30,11 +22,10 @@ bool LoadLookupList(DatabaseConnection &conn, const LookupList &list, QStringLis
 std::function<bool(QStringList *)> LookupListLoader(DatabaseConnection &conn, const LookupList &list);
 
 // Adds the value exactly as given, empty text included, unless the list
-// holds it already ("SELECT * FROM TX_Site where FWDD='%s'", then
-// "INSERT INTO TX_Site(FWDD) VALUES('%s')"). A value another workstation
-// added in between is refused by the list's unique index: Duplicate too.
+// holds it already. A value another workstation added in between is refused
+// by the list's unique index: Duplicate too.
 Insertion AddLookupValue(DatabaseConnection &conn, const LookupList &list, const QString &value);
 
-// Deletes every row holding exactly the value ("delete FROM TX_Site WHERE
-// FWDD='%s'"). Waybills naming it keep their text.
+// Deletes every row holding exactly the value. Waybills naming it keep their
+// text.
 RowChange DeleteLookupValue(DatabaseConnection &conn, const LookupList &list, const QString &value);

@@ -27,7 +27,7 @@ void logInAsAdmin(LoginDialog *login)
     login->show();
     ControlOf<QLineEdit>(login, AccountEdit)->setText(QStringLiteral("admin"));
     ControlOf<QLineEdit>(login, PasswordEdit)->setText(QStringLiteral("admin"));
-    QTest::mouseClick(ControlOf<QPushButton>(login, 1), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(login, LoginButton), Qt::LeftButton);
 }
 
 } // namespace
@@ -100,7 +100,7 @@ void TestLoginDialog::checksTheAccount()
     login.show();
     ControlOf<QLineEdit>(&login, AccountEdit)->setText(account);
     ControlOf<QLineEdit>(&login, PasswordEdit)->setText(password);
-    QTest::mouseClick(ControlOf<QPushButton>(&login, 1), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, LoginButton), Qt::LeftButton);
 
     if (message.isEmpty()) {
         QCOMPARE(messages.count(), 0);
@@ -125,7 +125,7 @@ void TestLoginDialog::unreachableDatabaseKeepsTheDialog()
     login.show();
     ControlOf<QLineEdit>(&login, AccountEdit)->setText(QStringLiteral("admin"));
     ControlOf<QLineEdit>(&login, PasswordEdit)->setText(QStringLiteral("admin"));
-    QTest::mouseClick(ControlOf<QPushButton>(&login, 1), Qt::LeftButton);
+    QTest::mouseClick(ControlOf<QPushButton>(&login, LoginButton), Qt::LeftButton);
     QVERIFY(login.isVisible());
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("SQLite 数据库配置错误，请联系开发商！")});
 }
@@ -199,9 +199,9 @@ void TestLoginDialog::enterWalksToTheLoginButton()
     QCOMPARE(QApplication::focusWidget(), password);
     QTest::keyClicks(password, QStringLiteral("admin"));
     QTest::keyClick(password, Qt::Key_Enter);
-    QCOMPARE(QApplication::focusWidget(), ControlOf(&login, 1));
+    QCOMPARE(QApplication::focusWidget(), ControlOf(&login, LoginButton));
     QCOMPARE(login.result(), int(QDialog::Rejected));
-    QTest::keyClick(ControlOf(&login, 1), Qt::Key_Return);
+    QTest::keyClick(ControlOf(&login, LoginButton), Qt::Key_Return);
     QCOMPARE(login.result(), int(QDialog::Accepted));
     QCOMPARE(messages.count(), 0);
 }

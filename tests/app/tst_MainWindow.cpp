@@ -1,8 +1,11 @@
 #include "AboutBox.h"
+#include "AboutBoxForm.h"
+#include "CommandTable.h"
 #include "CompanyForm.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "LoginDialog.h"
+#include "LoginForm.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
 #include "ModalDialog.h"
@@ -10,6 +13,7 @@
 #include "StartTovix.h"
 #include "TempDepot.h"
 #include "TestMain.h"
+#include "ToolbarStrip.h"
 #include "TovixApp.h"
 #include "WaybillEntryForm.h"
 #include "WaybillEntryWindow.h"
@@ -86,9 +90,9 @@ void TestMainWindow::loginOpensTheMainWindow()
     TempDepot depot;
     QVERIFY(depot.execute({QStringLiteral("INSERT INTO TX_Admin(YHZH,YHMM,YHMC) VALUES('clerk','pw','张敏')")}));
     WhenModalShows<LoginDialog>([](LoginDialog *login) {
-        login->findChild<QLineEdit *>(QStringLiteral("1100"))->setText(QStringLiteral("clerk"));
-        login->findChild<QLineEdit *>(QStringLiteral("1101"))->setText(QStringLiteral("pw"));
-        login->findChild<QPushButton *>(QStringLiteral("1"))->click();
+        ControlOf<QLineEdit>(login, LoginForm::AccountEdit)->setText(QStringLiteral("clerk"));
+        ControlOf<QLineEdit>(login, LoginForm::PasswordEdit)->setText(QStringLiteral("pw"));
+        ControlOf<QPushButton>(login, LoginForm::LoginButton)->click();
     });
     QString title;
     bool maximised = false;
@@ -99,7 +103,7 @@ void TestMainWindow::loginOpensTheMainWindow()
             title = windows.first()->windowTitle();
             maximised = windows.first()->windowState().testFlag(Qt::WindowMaximized);
             user = windows.first()->findChild<QLabel *>(QStringLiteral("statusUser"))->text();
-            windows.first()->findChild<QAction *>(QStringLiteral("32822"))->trigger();
+            ControlOf<QAction>(windows.first(), MenuId::Exit)->trigger();
         }
         QApplication::quit();
     });
@@ -157,7 +161,7 @@ void TestMainWindow::statusBarNamesCompanyAndUser()
         QTest::mouseClick(ControlOf<QPushButton>(dialog, CompanyForm::SaveButton), Qt::LeftButton);
         dialog->reject();
     });
-    window.findChild<QAction *>(QStringLiteral("32836"))->trigger();
+    ControlOf<QAction>(&window, MenuId::Company)->trigger();
     QCOMPARE(window.findChild<QLabel *>(QStringLiteral("statusCorp"))->text(), QStringLiteral("新名货运"));
     QCOMPARE(TheApp().m_CorpName, QStringLiteral("新名货运"));
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("数据修改成功!")});
@@ -189,9 +193,9 @@ void TestMainWindow::hasTheMenuOfEveryCommand()
         QStringLiteral("软件帮助(&H): 32818 关于澄衡物流(&A)"),
     };
     QCOMPARE(menuOutline(window.menuBar()), expected);
-    QVERIFY(window.findChild<QAction *>(QStringLiteral("32818"))->isEnabled());
-    QVERIFY(window.findChild<QAction *>(QStringLiteral("32822"))->isEnabled());
-    QVERIFY(window.findChild<QAction *>(QStringLiteral("32850"))->isEnabled());
+    QVERIFY(ControlOf<QAction>(&window, MenuId::About)->isEnabled());
+    QVERIFY(ControlOf<QAction>(&window, MenuId::Exit)->isEnabled());
+    QVERIFY(ControlOf<QAction>(&window, MenuId::FormAlignment)->isEnabled());
 }
 
 void TestMainWindow::aboutBoxShowsTheProgram()
@@ -205,10 +209,10 @@ void TestMainWindow::aboutBoxShowsTheProgram()
         for (QLabel *label : about->findChildren<QLabel *>())
             texts << label->text();
         shown = shown && texts.contains(QStringLiteral("澄衡物流管理系统，3.0版"));
-        shown = shown && !about->findChild<QLabel *>(QStringLiteral("167"))->pixmap().isNull();
-        about->findChild<QPushButton *>(QStringLiteral("1"))->click();
+        shown = shown && !ControlOf<QLabel>(about, AboutBoxForm::Picture)->pixmap().isNull();
+        ControlOf<QPushButton>(about, AboutBoxForm::CloseButton)->click();
     });
-    window.findChild<QAction *>(QStringLiteral("32818"))->trigger();
+    ControlOf<QAction>(&window, MenuId::About)->trigger();
     QVERIFY(shown);
     QVERIFY(window.findChildren<AboutBox *>().isEmpty());
 }
@@ -218,7 +222,7 @@ void TestMainWindow::modelessCommandsOpenWindowsOfTheirOwn()
     TempDepot depot;
     MainWindow window;
     window.show();
-    QAction *waybill = window.findChild<QAction *>(QStringLiteral("32784"));
+    QAction *waybill = ControlOf<QAction>(&window, MenuId::WaybillEntry);
     QVERIFY(waybill->isEnabled());
     waybill->trigger();
     waybill->trigger();
@@ -228,8 +232,7 @@ void TestMainWindow::modelessCommandsOpenWindowsOfTheirOwn()
         QVERIFY(entry->isVisible());
         QVERIFY(!entry->isModal());
     }
-    QVERIFY(opened.at(0)->findChild<QWidget *>(QStringLiteral("1006"))
-            != opened.at(1)->findChild<QWidget *>(QStringLiteral("1006")));
+    QVERIFY(ControlOf(opened.at(0), WaybillEntryForm::NumberEdit) != ControlOf(opened.at(1), WaybillEntryForm::NumberEdit));
 
     // A closed window is freed; the other stays.
     QPointer<WaybillEntryWindow> closed = opened.at(0);
@@ -243,8 +246,8 @@ void TestMainWindow::maintenanceOpensFromMenuAndToolbar()
     TempDepot depot;
     MainWindow window;
     window.show();
-    QAction *menuItem = window.findChild<QAction *>(QStringLiteral("32806"));
-    auto *button = ControlOf<PictureButton>(window.centralWidget(), 1059);
+    QAction *menuItem = ControlOf<QAction>(&window, MenuId::WaybillMaintenance);
+    auto *button = ControlOf<PictureButton>(window.centralWidget(), ToolbarId::WaybillMaintenance);
     QVERIFY(menuItem->isEnabled());
     QVERIFY(button->isEnabled());
     menuItem->trigger();
@@ -262,7 +265,7 @@ void TestMainWindow::closingAsksAboutUnsavedWaybills()
     TempDepot depot;
     MainWindow window;
     window.show();
-    window.findChild<QAction *>(QStringLiteral("32784"))->trigger();
+    ControlOf<QAction>(&window, MenuId::WaybillEntry)->trigger();
     QPointer<WaybillEntryWindow> entry = window.findChild<WaybillEntryWindow *>();
     QVERIFY(entry);
     SetBoxText(entry, WaybillEntryForm::ReceiverBox, QStringLiteral("张收"));
@@ -288,9 +291,9 @@ void TestMainWindow::stripAndPictureFollowTheWindow()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget *client = window.centralWidget();
-    QWidget *strip = ControlOf(client, 1002);
-    QWidget *picture = ControlOf(client, 1078);
-    QWidget *button = ControlOf(client, 1094);
+    QWidget *strip = ControlOf(client, ToolbarStripId::StripFrame);
+    QWidget *picture = ControlOf(client, ToolbarStripId::Background);
+    QWidget *button = ControlOf(client, ToolbarId::Backup);
     const QRect stripBefore = strip->geometry();
     const QRect pictureBefore = picture->geometry();
     const QRect buttonBefore = button->geometry();
@@ -315,7 +318,8 @@ void TestMainWindow::toolbarButtonsSendTheirCommands()
     MainWindow window;
     window.show();
     QWidget *client = window.centralWidget();
-    for (const int id : {1000, 1058, 1059, 1060, 1090, 1026, 1094}) {
+    for (const int id : {ToolbarId::WaybillEntry, ToolbarId::GoodsList, ToolbarId::WaybillMaintenance, ToolbarId::Pickup,
+                         ToolbarId::GoodsNames, ToolbarId::PayMethods, ToolbarId::Backup}) {
         auto *button = ControlOf<PictureButton>(client, id);
         QVERIFY(button);
         QCOMPARE(button->size(), QSize(42, 42));
@@ -323,7 +327,7 @@ void TestMainWindow::toolbarButtonsSendTheirCommands()
     }
     QCOMPARE(client->cursor().shape(), Qt::ArrowCursor);
 
-    auto *waybill = ControlOf<PictureButton>(client, 1000);
+    auto *waybill = ControlOf<PictureButton>(client, ToolbarId::WaybillEntry);
     QVERIFY(waybill->isEnabled());
     QTest::mouseClick(waybill, Qt::LeftButton);
     QTest::mouseClick(waybill, Qt::LeftButton);
@@ -337,7 +341,7 @@ void TestMainWindow::windowsOpenedOneAfterAnotherCascade()
     TempDepot depot;
     MainWindow window;
     window.show();
-    auto *backup = ControlOf<PictureButton>(window.centralWidget(), 1094);
+    auto *backup = ControlOf<PictureButton>(window.centralWidget(), ToolbarId::Backup);
     const QRect screen = window.screen()->availableGeometry();
     QList<QPoint> places;
     for (int opened = 0; opened < 40 && (places.size() < 2 || places.last() != screen.topLeft()); ++opened) {
@@ -362,15 +366,15 @@ void TestMainWindow::referenceDataOpensItsWindows_data()
     QTest::addColumn<int>("menuItem");
     QTest::addColumn<int>("toolbarButton");
     QTest::addColumn<QString>("title");
-    QTest::newRow("发往地点") << 32798 << 0 << QStringLiteral("发往地点");
-    QTest::newRow("规格名称") << 32834 << 0 << QStringLiteral("规格名称");
-    QTest::newRow("付款方式") << 32835 << 0 << QStringLiteral("付款方式");
-    QTest::newRow("取货状态") << 32842 << 0 << QStringLiteral("取货状态");
-    QTest::newRow("公司资料") << 32836 << 0 << QStringLiteral("公司资料");
-    QTest::newRow("用户管理") << 32837 << 0 << QStringLiteral("用户管理");
-    QTest::newRow("客户资料") << 32800 << 0 << QStringLiteral("客户资料");
-    QTest::newRow("button 规格名称") << 0 << 1090 << QStringLiteral("规格名称");
-    QTest::newRow("button 付款方式") << 0 << 1026 << QStringLiteral("付款方式");
+    QTest::newRow("发往地点") << int(MenuId::Destinations) << 0 << QStringLiteral("发往地点");
+    QTest::newRow("规格名称") << int(MenuId::GoodsNames) << 0 << QStringLiteral("规格名称");
+    QTest::newRow("付款方式") << int(MenuId::PayMethods) << 0 << QStringLiteral("付款方式");
+    QTest::newRow("取货状态") << int(MenuId::PickupStates) << 0 << QStringLiteral("取货状态");
+    QTest::newRow("公司资料") << int(MenuId::Company) << 0 << QStringLiteral("公司资料");
+    QTest::newRow("用户管理") << int(MenuId::Accounts) << 0 << QStringLiteral("用户管理");
+    QTest::newRow("客户资料") << int(MenuId::Customers) << 0 << QStringLiteral("客户资料");
+    QTest::newRow("button 规格名称") << 0 << int(ToolbarId::GoodsNames) << QStringLiteral("规格名称");
+    QTest::newRow("button 付款方式") << 0 << int(ToolbarId::PayMethods) << QStringLiteral("付款方式");
 }
 
 void TestMainWindow::referenceDataOpensItsWindows()
@@ -387,7 +391,7 @@ void TestMainWindow::referenceDataOpensItsWindows()
         dialog->reject();
     });
     if (menuItem != 0) {
-        QAction *item = window.findChild<QAction *>(QString::number(menuItem));
+        QAction *item = ControlOf<QAction>(&window, menuItem);
         QVERIFY(item->isEnabled());
         item->trigger();
     } else {

@@ -1,4 +1,5 @@
 #include "BackupDialog.h"
+#include "CommandTable.h"
 #include "ControlOf.h"
 #include "MainWindow.h"
 #include "MessageRecorder.h"
@@ -23,21 +24,21 @@ private Q_SLOTS:
 
 void TestBackupCommands::menuOpensModalWindows_data()
 {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("command");
     QTest::addColumn<QString>("title");
-    QTest::newRow("数据备份(&B)") << "32820" << "数据备份";
-    QTest::newRow("数据恢复(&R)") << "32821" << "数据恢复";
+    QTest::newRow("数据备份(&B)") << int(MenuId::Backup) << "数据备份";
+    QTest::newRow("数据恢复(&R)") << int(MenuId::Restore) << "数据恢复";
 }
 
 void TestBackupCommands::menuOpensModalWindows()
 {
-    QFETCH(QString, command);
+    QFETCH(int, command);
     QFETCH(QString, title);
     TempDepot depot;
     MessageRecorder messages;
     MainWindow window;
     window.show();
-    QAction *action = window.findChild<QAction *>(command);
+    QAction *action = ControlOf<QAction>(&window, command);
     QVERIFY(action->isEnabled());
 
     QString shown;
@@ -56,7 +57,7 @@ void TestBackupCommands::toolbarOpensBackupBesideTheMainWindow()
     MessageRecorder messages;
     MainWindow window;
     window.show();
-    QWidget *button = ControlOf(window.centralWidget(), 1094);
+    QWidget *button = ControlOf(window.centralWidget(), ToolbarId::Backup);
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::mouseClick(button, Qt::LeftButton);

@@ -52,10 +52,10 @@ void TestDateRangeBar::placesTheBarAsTold()
     DialogBuilder b(&dialog, 8, 672, 380);
     const DateRangeBar bar = DateRangeBar::Place(b, places);
 
+    QCOMPARE(ControlOf<DatePicker>(&dialog, DateRangeBar::FirstDayId), bar.firstDay);
+    QCOMPARE(ControlOf<DatePicker>(&dialog, DateRangeBar::LastDayId), bar.lastDay);
+    QCOMPARE(ControlOf<QComboBox>(&dialog, DateRangeBar::DestinationId), bar.destination);
     // Every result window's template gives the bar's controls these ids.
-    QCOMPARE(ControlOf<DatePicker>(&dialog, 1077), bar.firstDay);
-    QCOMPARE(ControlOf<DatePicker>(&dialog, 1078), bar.lastDay);
-    QCOMPARE(ControlOf<QComboBox>(&dialog, 1019), bar.destination);
     const auto at = [](int id, const QRect &r) { return TemplateControl{id, r.x(), r.y(), r.width(), r.height()}; };
     QVERIFY(VerifyTemplate(&dialog, {at(1077, places.firstDay), at(1078, places.lastDay),
                                      at(1019, places.destination)}));

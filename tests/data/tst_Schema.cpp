@@ -27,6 +27,8 @@ class TestSchema : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void keepsTheStoredColumnNames_data();
+    void keepsTheStoredColumnNames();
     void createsTheEightTables_data() { AddStoreRows(); }
     void createsTheEightTables();
     void holdsTheFirstData_data() { AddStoreRows(); }
@@ -41,6 +43,37 @@ private Q_SLOTS:
     void olderDepotGetsTheNumberIndex();
     void sqlServerDialect();
 };
+
+// Depots made earlier hold these names in this order, field by field: the
+// column table must go on naming them so.
+void TestSchema::keepsTheStoredColumnNames_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("accounts") << "TX_Admin" << QStringList{"YHZH", "YHMM", "YHMC"};
+    QTest::newRow("customers") << "TX_Client" << QStringList{"KHXM", "KHDH", "KHDZ"};
+    QTest::newRow("company") << "TX_Corp" << QStringList{"GSMC", "GSDH", "GSDZ"};
+    QTest::newRow("waybills") << "TX_Order"
+                              << QStringLiteral("KPRQ BH KPRY FW SHR SHRDH SHDZ GGMC JS HWZL FKFS YF BJJE DS DF FHR "
+                                                "FHRDH BZ WDATE YF1 DS1 DF1 ONOFF")
+                                     .split(QLatin1Char(' '));
+    QTest::newRow("destinations") << "TX_Site" << QStringList{"FWDD"};
+    QTest::newRow("goods names") << "TX_Spec" << QStringList{"GGMC"};
+    QTest::newRow("payment methods") << "TX_Pay" << QStringList{"FKFS"};
+    QTest::newRow("pickup states") << "TX_Take" << QStringList{"ISTAKE"};
+}
+
+void TestSchema::keepsTheStoredColumnNames()
+{
+    QFETCH(QString, table);
+    QFETCH(QStringList, stored);
+    QStringList made;
+    for (const TableDefinition &definition : DepotTables()) {
+        if (definition.name == table)
+            made = definition.columns;
+    }
+    QCOMPARE(made, stored);
+}
 
 void TestSchema::createsTheEightTables()
 {

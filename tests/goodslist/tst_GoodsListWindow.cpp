@@ -1,3 +1,4 @@
+#include "CommandTable.h"
 #include "ControlInput.h"
 #include "ControlOf.h"
 #include "DialogTemplate.h"
@@ -149,8 +150,8 @@ void TestGoodsListWindow::opensFromMenuAndToolbar()
     TempDepot depot;
     MainWindow main;
     main.show();
-    QAction *command = main.findChild<QAction *>(QStringLiteral("32795"));
-    auto *button = ControlOf<PictureButton>(main.centralWidget(), 1058);
+    QAction *command = ControlOf<QAction>(&main, MenuId::GoodsList);
+    auto *button = ControlOf<PictureButton>(main.centralWidget(), ToolbarId::GoodsList);
     QVERIFY(command->isEnabled());
     QVERIFY(button->isEnabled());
     command->trigger();

@@ -2,9 +2,11 @@
 
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "OrderRecord.h"
 #include "PickupForm.h"
 #include "PickupQuery.h"
 #include "ResultList.h"
+#include "StatementText.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -20,24 +22,22 @@ const QList<int> EditGroup{FreightEdit,  FreightReceivedEdit,  PayMethodEdit, Co
 
 } // namespace
 
-SqlStatement WaybillInsert(const QString &number, const QHash<QString, QString> &columns)
+SqlStatement WaybillInsert(const QString &number, const QHash<int, QString> &fields)
 {
-    QHash<QString, QString> values{
-        {"BH", number},      {"FW", "北京"},     {"SHR", "张三"},  {"SHRDH", "138"},   {"GGMC", "日用百货"},
-        {"JS", "1"},         {"YF", "10.00"},    {"YF1", ""},      {"FKFS", "现付"},   {"DS", "0.00"},
-        {"DS1", ""},         {"DF", "0.00"},     {"DF1", ""},      {"BZ", ""},         {"ONOFF", "未取货"},
-        {"WDATE", "2024-03-05 10:00:00"}};
-    values.insert(columns);
-    QStringList names;
+    using namespace OrderField;
+    QHash<int, QString> values{
+        {Number, number},        {Destination, "北京"}, {Receiver, "张三"},      {ReceiverPhone, "138"},
+        {GoodsName, "日用百货"}, {Pieces, "1"},         {Freight, "10.00"},      {FreightReceived, ""},
+        {PayMethod, "现付"},     {Collected, "0.00"},   {CollectedReceived, ""}, {Advanced, "0.00"},
+        {AdvancedReceived, ""},  {Remarks, ""},         {PickupState, "未取货"}, {SavedAt, "2024-03-05 10:00:00"}};
+    values.insert(fields);
+    QStringList columns;
     QVariantList bound;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        names << it.key();
+        columns << OrderColumn(it.key());
         bound << it.value();
     }
-    const QStringList places(names.size(), QStringLiteral("?"));
-    return {QStringLiteral("INSERT INTO TX_Order(%1) VALUES(%2)")
-                .arg(names.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
-            bound};
+    return {InsertText(QStringLiteral("TX_Order"), columns), bound};
 }
 
 class ResultList *ResultListOf(QWidget *window)

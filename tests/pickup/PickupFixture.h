@@ -14,9 +14,9 @@ class QWidget;
 inline const QDate SaveDay(2024, 3, 5);
 
 // The statement that stores a waybill numbered number, going to 北京, saved
-// on SaveDay at 10:00:00 and not picked up yet; columns overrides any column
-// by its TX_Order name.
-SqlStatement WaybillInsert(const QString &number, const QHash<QString, QString> &columns = {});
+// on SaveDay at 10:00:00 and not picked up yet; fields overrides any field
+// by its OrderField.
+SqlStatement WaybillInsert(const QString &number, const QHash<int, QString> &fields = {});
 
 // The window's result list.
 ResultList *ResultListOf(QWidget *window);
@@ -37,5 +37,7 @@ void PressButton(QWidget *window, int id);
 // "locked" when the nine fields of the edit group and "确认修改(&M)" are all
 // disabled, "unlocked" when all are enabled, else "mixed".
 QString EditGroupState(QWidget *window);
-// Their texts, in the order YF, YF1, FKFS, DS, DS1, DF, DF1, ONOFF, BZ.
+// Their texts, in the order freight, freight received, payment method,
+// collected, collected received, advanced, advanced received, pickup state,
+// remarks.
 QStringList EditGroupTexts(QWidget *window);

@@ -1,3 +1,4 @@
+#include "CommandTable.h"
 #include "ControlOf.h"
 #include "MainWindow.h"
 #include "PickupWindow.h"
@@ -21,12 +22,12 @@ void TestPickupCommand::menuAndToolbarOpenPickupWindows()
     TempDepot depot;
     MainWindow window;
     window.show();
-    auto *command = window.findChild<QAction *>(QStringLiteral("32839"));
+    auto *command = ControlOf<QAction>(&window, MenuId::Pickup);
     QVERIFY(command);
     QCOMPARE(command->text(), QStringLiteral("提货管理(&T)"));
     QVERIFY(command->isEnabled());
     command->trigger();
-    auto *button = ControlOf<PictureButton>(window.centralWidget(), 1060);
+    auto *button = ControlOf<PictureButton>(window.centralWidget(), ToolbarId::Pickup);
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
 

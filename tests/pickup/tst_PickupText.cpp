@@ -16,10 +16,13 @@ namespace {
 // Waybills of 北京 on SaveDay, not picked up, unless a column says otherwise.
 bool addPickupScene(TempDepot &depot)
 {
-    return depot.execute({WaybillInsert("N-1"), WaybillInsert("N-2"), WaybillInsert("N-3", {{"SHR", "李四"}}),
-                          WaybillInsert("N-4", {{"SHR", " "}}), WaybillInsert("x' OR '1'='1", {{"SHR", "O'Neil"}}),
-                          WaybillInsert("N-5", {{"ONOFF", "已取货"}}), WaybillInsert("N-6", {{"FW", "上海"}}),
-                          WaybillInsert("N-7", {{"WDATE", "2024-03-06 00:00:00"}})});
+    return depot.execute({WaybillInsert("N-1"), WaybillInsert("N-2"),
+                          WaybillInsert("N-3", {{OrderField::Receiver, "李四"}}),
+                          WaybillInsert("N-4", {{OrderField::Receiver, " "}}),
+                          WaybillInsert("x' OR '1'='1", {{OrderField::Receiver, "O'Neil"}}),
+                          WaybillInsert("N-5", {{OrderField::PickupState, "已取货"}}),
+                          WaybillInsert("N-6", {{OrderField::Destination, "上海"}}),
+                          WaybillInsert("N-7", {{OrderField::SavedAt, "2024-03-06 00:00:00"}})});
 }
 
 } // namespace

@@ -67,15 +67,15 @@ bool exportEnabled(QWidget *window)
 // Waybills of 北京 around SaveDay, numbered for what sets them apart.
 SqlStatements queryFixture()
 {
-    return {WaybillInsert("A", {{"SHR", "张三"}}),
-            WaybillInsert("B", {{"SHR", "李四"}}),
-            WaybillInsert("C", {{"SHR", "张三"}, {"ONOFF", "已取货"}}),
-            WaybillInsert("D", {{"SHR", "张三"}, {"FW", "上海"}}),
-            WaybillInsert("first second", {{"WDATE", "2024-03-05 00:00:00"}}),
-            WaybillInsert("last second", {{"WDATE", "2024-03-05 23:59:59"}}),
-            WaybillInsert("day before", {{"WDATE", "2024-03-04 23:59:59"}}),
-            WaybillInsert("day after", {{"WDATE", "2024-03-06 00:00:00"}}),
-            WaybillInsert("old state", {{"ONOFF", "未提"}})};
+    return {WaybillInsert("A", {{OrderField::Receiver, "张三"}}),
+            WaybillInsert("B", {{OrderField::Receiver, "李四"}}),
+            WaybillInsert("C", {{OrderField::Receiver, "张三"}, {OrderField::PickupState, "已取货"}}),
+            WaybillInsert("D", {{OrderField::Receiver, "张三"}, {OrderField::Destination, "上海"}}),
+            WaybillInsert("first second", {{OrderField::SavedAt, "2024-03-05 00:00:00"}}),
+            WaybillInsert("last second", {{OrderField::SavedAt, "2024-03-05 23:59:59"}}),
+            WaybillInsert("day before", {{OrderField::SavedAt, "2024-03-04 23:59:59"}}),
+            WaybillInsert("day after", {{OrderField::SavedAt, "2024-03-06 00:00:00"}}),
+            WaybillInsert("old state", {{OrderField::PickupState, "未提"}})};
 }
 
 } // namespace
@@ -246,10 +246,18 @@ void TestPickupWindowQuery::listsEveryColumnOfAWaybill()
 {
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
-    QVERIFY(depot.execute({WaybillInsert("N-7", {{"SHR", "O'Neil"}, {"SHRDH", "010-1"}, {"GGMC", "电子产品"},
-                                                 {"JS", "3"},       {"YF", "12.5"},     {"YF1", "12"},
-                                                 {"FKFS", "提付"},  {"DS", "100"},      {"DS1", "99"},
-                                                 {"DF", "5"},       {"DF1", "4"},       {"BZ", "易碎"}})}));
+    QVERIFY(depot.execute({WaybillInsert("N-7", {{OrderField::Receiver, "O'Neil"},
+                                                 {OrderField::ReceiverPhone, "010-1"},
+                                                 {OrderField::GoodsName, "电子产品"},
+                                                 {OrderField::Pieces, "3"},
+                                                 {OrderField::Freight, "12.5"},
+                                                 {OrderField::FreightReceived, "12"},
+                                                 {OrderField::PayMethod, "提付"},
+                                                 {OrderField::Collected, "100"},
+                                                 {OrderField::CollectedReceived, "99"},
+                                                 {OrderField::Advanced, "5"},
+                                                 {OrderField::AdvancedReceived, "4"},
+                                                 {OrderField::Remarks, "易碎"}})}));
     const QString id = DepotRows("SELECT ID FROM TX_Order", {"ID"}).value(0).value(0);
     PickupWindow dialog;
     SetBoxText(&dialog, DestinationBox, "北京");
@@ -263,10 +271,17 @@ void TestPickupWindowQuery::listsEveryColumnOfAWaybill()
 void TestPickupWindowQuery::totalsTheListedAmounts()
 {
     TempDepot depot;
-    QVERIFY(depot.execute({WaybillInsert("1", {{"YF", "10.00"}, {"DS", "100"}, {"DF", "1"}, {"YF1", "9"}}),
-                           WaybillInsert("2", {{"YF", "5.5"}, {"DS", "8元"}, {"DS1", "50"}, {"DF1", "2.5"}}),
-                           WaybillInsert("3", {{"YF", "x"}, {"DS", ""}, {"DF", "abc"}}),
-                           WaybillInsert("not listed", {{"YF", "1000"}, {"ONOFF", "已取货"}})}));
+    QVERIFY(depot.execute(
+        {WaybillInsert("1", {{OrderField::Freight, "10.00"},
+                             {OrderField::Collected, "100"},
+                             {OrderField::Advanced, "1"},
+                             {OrderField::FreightReceived, "9"}}),
+         WaybillInsert("2", {{OrderField::Freight, "5.5"},
+                             {OrderField::Collected, "8元"},
+                             {OrderField::CollectedReceived, "50"},
+                             {OrderField::AdvancedReceived, "2.5"}}),
+         WaybillInsert("3", {{OrderField::Freight, "x"}, {OrderField::Collected, ""}, {OrderField::Advanced, "abc"}}),
+         WaybillInsert("not listed", {{OrderField::Freight, "1000"}, {OrderField::PickupState, "已取货"}})}));
     PickupWindow dialog;
     SetBoxText(&dialog, DestinationBox, "北京");
     QueryPickups(&dialog, "未取货");
@@ -290,8 +305,12 @@ void TestPickupWindowQuery::largeTotalsShowWhole()
     QFETCH(int, id);
     QFETCH(QString, line);
     TempDepot depot;
-    QVERIFY(depot.execute({WaybillInsert("1", {{"YF", "1234567.00"}, {"DS", "9876543.21"}, {"DF", "1377000.50"},
-                                               {"YF1", "1234000"}, {"DS1", "9876543"}, {"DF1", "1377000.25"}})}));
+    QVERIFY(depot.execute({WaybillInsert("1", {{OrderField::Freight, "1234567.00"},
+                                               {OrderField::Collected, "9876543.21"},
+                                               {OrderField::Advanced, "1377000.50"},
+                                               {OrderField::FreightReceived, "1234000"},
+                                               {OrderField::CollectedReceived, "9876543"},
+                                               {OrderField::AdvancedReceived, "1377000.25"}})}));
     PickupWindow dialog;
     SetBoxText(&dialog, DestinationBox, "北京");
     QueryPickups(&dialog, "未取货");
@@ -335,7 +354,7 @@ void TestPickupWindowQuery::periodEndingBeforeItStartsIsTold()
 void TestPickupWindowQuery::emptyStateListListsWaybillsWithoutState()
 {
     TempDepot depot;
-    QVERIFY(depot.execute({"DELETE FROM TX_Take", WaybillInsert("without state", {{"ONOFF", ""}}),
+    QVERIFY(depot.execute({"DELETE FROM TX_Take", WaybillInsert("without state", {{OrderField::PickupState, ""}}),
                            WaybillInsert("not picked up")}));
     PickupWindow dialog;
     QCOMPARE(entries(&dialog, StateFilterBox), QStringList());
@@ -383,7 +402,8 @@ void TestPickupWindowQuery::failingQueryClearsEverything()
 void TestPickupWindowQuery::exportsColumnsAToNFromRowThree()
 {
     TempDepot depot;
-    QVERIFY(depot.execute({WaybillInsert("N-1", {{"YF", "12.50"}}), WaybillInsert("N-2"), WaybillInsert("N-3")}));
+    QVERIFY(depot.execute(
+        {WaybillInsert("N-1", {{OrderField::Freight, "12.50"}}), WaybillInsert("N-2"), WaybillInsert("N-3")}));
     MessageRecorder messages;
     PickupWindow dialog;
     SetBoxText(&dialog, DestinationBox, "北京");

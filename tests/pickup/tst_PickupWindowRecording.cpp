@@ -35,8 +35,12 @@ QStringList storedPickup(const QString &number)
 // Two waybills to pick up: A with amounts as a clerk may have typed them, B plain.
 SqlStatements pickupFixture()
 {
-    return {WaybillInsert("A", {{"YF", "12.5"}, {"FKFS", "提付"}, {"DS", "100"}, {"DF", "0"}, {"BZ", "it's"}}),
-            WaybillInsert("B", {{"YF", "20.00"}, {"DS1", "1"}})};
+    return {WaybillInsert("A", {{OrderField::Freight, "12.5"},
+                                {OrderField::PayMethod, "提付"},
+                                {OrderField::Collected, "100"},
+                                {OrderField::Advanced, "0"},
+                                {OrderField::Remarks, "it's"}}),
+            WaybillInsert("B", {{OrderField::Freight, "20.00"}, {OrderField::CollectedReceived, "1"}})};
 }
 
 // A window listing the fixture's waybills not yet picked up.
@@ -359,8 +363,8 @@ void TestPickupWindowRecording::statePickerFillsTheStateField()
 void TestPickupWindowRecording::statePickerShowsTheLoadedState()
 {
     TempDepot depot;
-    QVERIFY(depot.execute({WaybillInsert("A", {{"ONOFF", "已取货"}}), WaybillInsert("B"),
-                           WaybillInsert("C", {{"ONOFF", "代取"}})}));
+    QVERIFY(depot.execute({WaybillInsert("A", {{OrderField::PickupState, "已取货"}}), WaybillInsert("B"),
+                           WaybillInsert("C", {{OrderField::PickupState, "代取"}})}));
     MessageRecorder messages;
     PickupWindow dialog;
     SetBoxText(&dialog, DestinationBox, "北京");

@@ -64,12 +64,12 @@ void rightClick(QWidget *target)
 
 QMenu *listMenu(WaybillEntryWindow *dialog)
 {
-    return dialog->findChild<QMenu *>(QStringLiteral("144"));
+    return ControlOf<QMenu>(dialog, ListMenu);
 }
 
 QAction *menuItem(WaybillEntryWindow *dialog, int id)
 {
-    return listMenu(dialog)->findChild<QAction *>(QString::number(id));
+    return ControlOf<QAction>(listMenu(dialog), id);
 }
 
 } // namespace
@@ -457,7 +457,7 @@ void TestWaybillEntry::modifyPutsTheRowBack()
     WaybillEntryList *list = EntryListOf(&dialog);
     const WaybillRow collectedRow = list->Row(1);
     list->selectRow(1);
-    menuItem(&dialog, 32778)->trigger();
+    menuItem(&dialog, ModifyItem)->trigger();
 
     QCOMPARE(list->RowCount(), 1);
     QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收2"));
@@ -478,7 +478,7 @@ void TestWaybillEntry::modifyPutsTheRowBack()
     QCOMPARE(ControlOf<QLabel>(&dialog, GoodsAmountLabel)->text(), QStringLiteral("代收金额："));
 
     list->selectRow(0);
-    menuItem(&dialog, 32778)->trigger();
+    menuItem(&dialog, ModifyItem)->trigger();
     QVERIFY(ControlOf<QRadioButton>(&dialog, AdvanceRadio)->isChecked());
     QVERIFY(!ControlOf<QRadioButton>(&dialog, CollectRadio)->isChecked());
     QCOMPARE(TextOf(&dialog, GoodsAmountEdit), QStringLiteral("77.00"));
@@ -496,7 +496,7 @@ void TestWaybillEntry::modifyKeepsThePaymentOfARowWithout()
     SetFieldText(&dialog, GoodsAmountEdit, QStringLiteral("5.00"));
 
     EntryListOf(&dialog)->selectRow(0);
-    menuItem(&dialog, 32778)->trigger();
+    menuItem(&dialog, ModifyItem)->trigger();
     QVERIFY(EntryListOf(&dialog)->IsEmpty());
     QVERIFY(ControlOf<QRadioButton>(&dialog, AdvanceRadio)->isChecked());
     QVERIFY(!ControlOf<QRadioButton>(&dialog, CollectRadio)->isChecked());
@@ -508,8 +508,8 @@ void TestWaybillEntry::modifyKeepsThePaymentOfARowWithout()
 void TestWaybillEntry::modifyAndDeleteNeedASelection_data()
 {
     QTest::addColumn<int>("command");
-    QTest::newRow("修改") << 32778;
-    QTest::newRow("删除") << 32779;
+    QTest::newRow("修改") << int(ModifyItem);
+    QTest::newRow("删除") << int(DeleteItem);
 }
 
 void TestWaybillEntry::modifyAndDeleteNeedASelection()
@@ -545,7 +545,7 @@ void TestWaybillEntry::deletesSelectedAndAllRows()
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     list->selectionModel()->select(list->model()->index(2, 0),
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    menuItem(&dialog, 32779)->trigger();
+    menuItem(&dialog, DeleteItem)->trigger();
     QCOMPARE(list->RowCount(), 2);
     QCOMPARE(list->Row(0).at(OrderField::Receiver), QStringLiteral("张收3"));
     QCOMPARE(list->Row(1).at(OrderField::Receiver), QStringLiteral("张收1"));
@@ -553,12 +553,12 @@ void TestWaybillEntry::deletesSelectedAndAllRows()
     // Deleting every row asks first, No being the answer at hand.
     list->clearSelection();
     messages.queueAnswer(MessageAnswer::No);
-    menuItem(&dialog, 32780)->trigger();
+    menuItem(&dialog, DeleteAllItem)->trigger();
     QCOMPARE(list->RowCount(), 2);
     QCOMPARE(messages.count(), 1);
     QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
     QVERIFY(messages.last().text.contains(QStringLiteral("全部 2 条")));
-    menuItem(&dialog, 32780)->trigger();
+    menuItem(&dialog, DeleteAllItem)->trigger();
     QVERIFY(list->IsEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "GoodsListQuery.h"
 #include "GoodsListWindow.h"
 #include "MessageSeam.h"
+#include "OrderRecord.h"
 #include "ResidentMemory.h"
 #include "ResultList.h"
 #include "ResultTable.h"
@@ -86,8 +87,9 @@ QString busiestDestination()
 {
     DatabaseConnection conn;
     QList<QStringList> rows;
-    QueryRows(conn, QStringLiteral("SELECT FW, COUNT(*) AS N FROM TX_Order GROUP BY FW ORDER BY N DESC"),
-              {QStringLiteral("FW"), QStringLiteral("N")}, &rows);
+    const QString destination = OrderColumn(OrderField::Destination);
+    QueryRows(conn, QStringLiteral("SELECT %1, COUNT(*) AS N FROM TX_Order GROUP BY %1 ORDER BY N DESC").arg(destination),
+              {destination, QStringLiteral("N")}, &rows);
     return rows.isEmpty() ? QString() : rows.first().first();
 }
 

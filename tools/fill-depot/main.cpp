@@ -9,6 +9,8 @@
 // one transaction with prepared statements.
 
 #include "DatabaseConnection.h"
+#include "StatementText.h"
+#include "TableColumns.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,7 +28,7 @@
 
 namespace {
 
-constexpr int Destinations = 50;
+constexpr int DestinationCount = 50;
 constexpr double BusiestShare = 0.2;
 const QDateTime FirstMoment(QDate(2024, 1, 1), QTime(0, 0));
 const QDateTime LastMoment(QDate(2026, 12, 31), QTime(23, 59, 59));
@@ -52,11 +54,11 @@ QString destinationName(int index)
 std::vector<double> cumulativeShares()
 {
     double rest = 0.0;
-    for (int i = 1; i < Destinations; ++i)
+    for (int i = 1; i < DestinationCount; ++i)
         rest += 1.0 / (i + 1);
     std::vector<double> cumulative;
     double sum = 0.0;
-    for (int i = 0; i < Destinations; ++i) {
+    for (int i = 0; i < DestinationCount; ++i) {
         sum += i == 0 ? BusiestShare : (1.0 - BusiestShare) / rest / (i + 1);
         cumulative.push_back(sum);
     }
@@ -95,9 +97,9 @@ bool run(QSqlQuery &query, const QString &what)
 bool addDestinations(QSqlDatabase db)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO TX_Site(FWDD) SELECT ? WHERE NOT EXISTS "
-                                 "(SELECT 1 FROM TX_Site WHERE FWDD = ?)"));
-    for (int i = 0; i < Destinations; ++i) {
+    query.prepare(QStringLiteral("INSERT INTO %1(%2) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)")
+                      .arg(LookupTable(Destinations), LookupColumn(Destinations)));
+    for (int i = 0; i < DestinationCount; ++i) {
         query.addBindValue(destinationName(i));
         query.addBindValue(destinationName(i));
         if (!run(query, QStringLiteral("TX_Site")))
@@ -109,10 +111,10 @@ bool addDestinations(QSqlDatabase db)
 bool addCustomers(QSqlDatabase db, QRandomGenerator &random, int count, std::vector<Customer> *customers)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO TX_Client(KHXM,KHDH,KHDZ) VALUES(?,?,?)"));
+    query.prepare(InsertText(QStringLiteral("TX_Client"), ColumnsOf(ClientColumn, ClientField::Count)));
     for (int i = 0; i < count; ++i) {
         Customer c{personName(random), QStringLiteral("1%1").arg(3000000000LL + i * 7919LL % 6999999999LL),
-                   destinationName(random.bounded(Destinations)) + QStringLiteral("市%1路%2号")
+                   destinationName(random.bounded(DestinationCount)) + QStringLiteral("市%1路%2号")
                        .arg(personName(random)).arg(random.bounded(1, 999))};
         query.addBindValue(c.name);
         query.addBindValue(c.phone);
@@ -131,8 +133,7 @@ bool addWaybills(QSqlDatabase db, QRandomGenerator &random, int count, const std
     const std::vector<double> shares = cumulativeShares();
     const qint64 span = FirstMoment.secsTo(LastMoment);
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO TX_Order(KPRQ,BH,KPRY,FW,SHR,SHRDH,SHDZ,GGMC,JS,HWZL,FKFS,YF,BJJE,DS,"
-                                 "DF,FHR,FHRDH,BZ,WDATE) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    query.prepare(InsertText(QStringLiteral("TX_Order"), OrderColumns().mid(0, OrderField::SavedAt + 1)));
     for (int i = 0; i < count; ++i) {
         // Saved in the order of the clock, as at the counter.
         const QDateTime saved = FirstMoment.addSecs(span * i / count + random.bounded(qint64(span / count + 1)));

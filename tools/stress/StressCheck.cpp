@@ -16,8 +16,8 @@ constexpr int MaxProblems = 10;
 bool readStoredSaves(const QString &run, SavesById *saves)
 {
     const QStringList columns = OrderColumns().mid(0, OrderField::SavedAt + 1);
-    const SqlStatement sql(QStringLiteral("SELECT %1 FROM TX_Order WHERE BH LIKE ? ORDER BY ID")
-                               .arg(columns.join(QLatin1Char(','))),
+    const SqlStatement sql(QStringLiteral("SELECT %1 FROM TX_Order WHERE %2 LIKE ? ORDER BY ID")
+                               .arg(columns.join(QLatin1Char(',')), OrderColumn(OrderField::Number)),
                            {QStringLiteral("W%1.%").arg(run)});
     DatabaseConnection conn;
     QList<QStringList> rows;

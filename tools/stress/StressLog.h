@@ -9,7 +9,7 @@
 // One save as the driver sent it: its id, its save time and its rows.
 struct LoggedSave {
     QString id;      // "W<worker>-<save>", the start of every row's number
-    QString savedAt; // WDATE
+    QString savedAt; // OrderField::SavedAt
     QList<WaybillRow> rows;
     bool failed = false; // the save reported a failure
 };
