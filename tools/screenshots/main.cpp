@@ -7,6 +7,7 @@
 #include "ChineseLocale.h"
 #include "ConfigFile.h"
 #include "LoginDialog.h"
+#include "LoginForm.h"
 #include "MainWindow.h"
 #include "PickupWindow.h"
 #include "WaybillEntryWindow.h"
@@ -44,7 +45,7 @@ int main(int argc, char *argv[])
 
     LoginDialog login;
     save(login, dir, QStringLiteral("login"));
-    QMetaObject::invokeMethod(login.findChild<QWidget *>(QStringLiteral("1032")), "click");
+    QMetaObject::invokeMethod(login.findChild<QWidget *>(QString::number(LoginForm::SettingsButton)), "click");
     save(login, dir, QStringLiteral("login-settings"));
 
     AboutBox about;
