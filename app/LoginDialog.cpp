@@ -180,11 +180,17 @@ void LoginDialog::OnLogin()
     }
 }
 
-// A depot made by an earlier version gets the indexes it lacks. It works
+// A depot made by an earlier version gets the history tables and indexes it lacks. It works
 // without them, only slower, so the login goes on where they cannot be made,
 // as on a store the account may only read and write rows in.
 void LoginDialog::addMissingIndexes()
 {
+    if (!AddMissingTables(m_Conn)) {
+        ShowMessage(this,
+                    QStringLiteral("未能建立单据修改记录表（原因见上一条消息）。\n\n"
+                                   "在建立之前，单据维护和提货管理无法保存修改。请联系数据库管理员。"),
+                    MessageTitle::Notice(), MessageIcon::Warning);
+    }
     if (AddMissingIndexes(m_Conn))
         return;
     ShowMessage(this,

@@ -107,6 +107,7 @@ void MainWindow::LoadStatus(const QString &account)
 
     const QString userName = UserName(m_Conn, account);
     TheApp().m_CurrentUser = userName;
+    TheApp().m_CurrentAccount = account;
     m_UserText = QStringLiteral("当前用户：") + userName;
     m_UserPart->setText(m_UserText);
 }

@@ -12,6 +12,8 @@ class TovixApp : public QObject
 public:
     // The name of the user who logged in: status bar and issuer of new waybills.
     QString m_CurrentUser;
+    // The account the user logged in with: who made a waybill's changes.
+    QString m_CurrentAccount;
     // The company name (of the first TX_Corp row): status bar, report headings.
     QString m_CorpName;
 

@@ -3,14 +3,23 @@
 #include "DatabaseSession.h"
 #include "StatementText.h"
 
-SqlStatement PickupUpdateSql(int id, const OrderRecord &r)
+namespace {
+
+const QList<int> &pickupFields()
 {
     using namespace OrderField;
-    const QList<int> fields{Freight, FreightReceived, PayMethod, Collected, CollectedReceived,
-                            Remarks, PickupState, Advanced, AdvancedReceived};
+    static const QList<int> fields{Freight, FreightReceived, PayMethod, Collected, CollectedReceived,
+                                   Remarks, PickupState, Advanced, AdvancedReceived};
+    return fields;
+}
+
+} // namespace
+
+SqlStatement PickupUpdateSql(int id, const OrderRecord &r)
+{
     QStringList columns;
     QVariantList values;
-    for (int field : fields) {
+    for (int field : pickupFields()) {
         columns << OrderColumn(field);
         values << r.value(field);
     }
@@ -18,11 +27,12 @@ SqlStatement PickupUpdateSql(int id, const OrderRecord &r)
     return {UpdateText(QStringLiteral("TX_Order"), columns) + QStringLiteral(" WHERE ID = ?"), values};
 }
 
-PickupSaved SavePickup(DatabaseConnection &conn, int id, const OrderRecord &record)
+PickupSaved SavePickup(DatabaseConnection &conn, int id, const OrderRecord &record, const HistoryActor &actor)
 {
-    DatabaseSession session(conn);
-    int changed = 0;
-    if (!session.Execute(PickupUpdateSql(id, record), &changed))
-        return PickupSaved::Failed;
-    return changed > 0 ? PickupSaved::Written : PickupSaved::NoSuchWaybill;
+    switch (ChangeWithHistory(conn, {id, HistoryPickedUp, actor, PickupUpdateSql(id, record), pickupFields(), record})) {
+    case RowChange::Done: return PickupSaved::Written;
+    case RowChange::NoRow: return PickupSaved::NoSuchWaybill;
+    case RowChange::Failed: break;
+    }
+    return PickupSaved::Failed;
 }

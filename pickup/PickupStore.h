@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrderRecord.h"
+#include "WaybillHistory.h"
 
 #include <QString>
 
@@ -15,4 +16,6 @@ enum class PickupSaved { Written, NoSuchWaybill, Failed };
 // the waybill with that ID.
 SqlStatement PickupUpdateSql(int id, const OrderRecord &record);
 
-PickupSaved SavePickup(DatabaseConnection &conn, int id, const OrderRecord &record);
+// Writes the pickup fields and records the change in the waybill's history
+// as made by actor.
+PickupSaved SavePickup(DatabaseConnection &conn, int id, const OrderRecord &record, const HistoryActor &actor);

@@ -16,6 +16,7 @@
 #include "ResultList.h"
 #include "RewriteOnLeave.h"
 #include "Schema.h"
+#include "TovixApp.h"
 #include "WindowSetup.h"
 
 #include <QComboBox>
@@ -29,6 +30,12 @@ namespace {
 const QString WaybillGone = QStringLiteral("这张运单已不在数据库中（可能已被删除），请重新查询。");
 const QString NothingClicked = QStringLiteral("没有修改任何数据：请先在列表中点选要修改的运单。");
 const QString NothingWritten = QStringLiteral("没有修改任何数据：这张运单已不在数据库中（可能已被删除）。");
+
+// The logged-in user, as a waybill's history names who changed it.
+HistoryActor loggedInActor()
+{
+    return {TheApp().m_CurrentAccount, TheApp().m_CurrentUser};
+}
 
 } // namespace
 
@@ -134,7 +141,7 @@ void PickupWindow::OnConfirm()
         return;
     // Amounts the clerk did not touch stay as stored.
     RewriteFields(m_Loaded.Changed(m_Form.AmountFields()), FormatAmount);
-    switch (SavePickup(m_Conn, m_SelectedId, editedRecord())) {
+    switch (SavePickup(m_Conn, m_SelectedId, editedRecord(), loggedInActor())) {
     case PickupSaved::Failed:
         // The user has been told why; the fields stay open for another try.
         return;

@@ -6,12 +6,14 @@
 
 namespace {
 
-WaybillChange changeOf(DatabaseConnection &conn, const SqlStatement &sql)
+WaybillChange changeOf(DatabaseConnection &conn, const WaybillEdit &edit)
 {
-    int changed = 0;
-    if (!DatabaseSession(conn).Execute(sql, &changed))
-        return WaybillChange::Failed;
-    return changed > 0 ? WaybillChange::Done : WaybillChange::NotFound;
+    switch (ChangeWithHistory(conn, edit)) {
+    case RowChange::Done: return WaybillChange::Done;
+    case RowChange::NoRow: return WaybillChange::NotFound;
+    case RowChange::Failed: break;
+    }
+    return WaybillChange::Failed;
 }
 
 } // namespace
@@ -43,18 +45,22 @@ bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, R
     return DatabaseSession(conn).QueryTable(sql, rows, QStringLiteral("ID"));
 }
 
-WaybillChange CorrectWaybill(DatabaseConnection &conn, int id, const OrderRecord &record)
+WaybillChange CorrectWaybill(DatabaseConnection &conn, int id, const OrderRecord &record, const HistoryActor &actor)
 {
+    WaybillEdit edit{id, HistoryCorrected, actor, {}, {}, record};
     QVariantList values;
-    for (int field = FirstCorrectable; field <= LastCorrectable; ++field)
+    for (int field = FirstCorrectable; field <= LastCorrectable; ++field) {
         values << record.value(field);
+        edit.fields << field;
+    }
     values << id;
     const QStringList columns = OrderColumns().mid(FirstCorrectable, LastCorrectable - FirstCorrectable + 1);
-    return changeOf(conn, SqlStatement(UpdateText(QStringLiteral("TX_Order"), columns) + QStringLiteral(" WHERE ID = ?"),
-                                       values));
+    edit.change = SqlStatement(UpdateText(QStringLiteral("TX_Order"), columns) + QStringLiteral(" WHERE ID = ?"), values);
+    return changeOf(conn, edit);
 }
 
-WaybillChange DeleteWaybill(DatabaseConnection &conn, int id)
+WaybillChange DeleteWaybill(DatabaseConnection &conn, int id, const HistoryActor &actor)
 {
-    return changeOf(conn, SqlStatement(QStringLiteral("delete from TX_Order WHERE ID=?"), {id}));
+    const SqlStatement sql(QStringLiteral("delete from TX_Order WHERE ID=?"), {id});
+    return changeOf(conn, {id, HistoryDeleted, actor, sql, {}, {}});
 }

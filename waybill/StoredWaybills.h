@@ -2,6 +2,7 @@
 
 #include "OrderRecord.h"
 #include "ResultTable.h"
+#include "WaybillHistory.h"
 
 #include <QDate>
 #include <QList>
@@ -40,7 +41,9 @@ enum class WaybillChange { Done, NotFound, Failed };
 // 00:00:00 and the last day's 23:59:59, in the order the database gives them.
 bool FindStoredWaybills(DatabaseConnection &conn, const WaybillFilter &filter, ResultTable *rows);
 
-// Writes the correctable fields of record into the waybill with that ID.
-WaybillChange CorrectWaybill(DatabaseConnection &conn, int id, const OrderRecord &record);
+// Writes the correctable fields of record into the waybill with that ID and
+// records the change in its history as made by actor.
+WaybillChange CorrectWaybill(DatabaseConnection &conn, int id, const OrderRecord &record, const HistoryActor &actor);
 
-WaybillChange DeleteWaybill(DatabaseConnection &conn, int id);
+// Deletes the waybill, its history keeping every field's last value.
+WaybillChange DeleteWaybill(DatabaseConnection &conn, int id, const HistoryActor &actor);

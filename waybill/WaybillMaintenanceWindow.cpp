@@ -14,6 +14,7 @@
 #include "ResultList.h"
 #include "RewriteOnLeave.h"
 #include "StoredWaybills.h"
+#include "TovixApp.h"
 #include "WaybillPrinter.h"
 #include "WindowSetup.h"
 
@@ -29,6 +30,12 @@ const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 void warn(QWidget *owner, const QString &text)
 {
     ShowMessage(owner, text, MessageTitle::Info(), MessageIcon::Warning);
+}
+
+// The logged-in user, as a waybill's history names who changed it.
+HistoryActor loggedInActor()
+{
+    return {TheApp().m_CurrentAccount, TheApp().m_CurrentUser};
 }
 
 } // namespace
@@ -122,7 +129,7 @@ void WaybillMaintenanceWindow::OnConfirm()
         return;
     // Amounts the clerk did not touch stay as stored.
     RewriteFields(m_Loaded.Changed(amountFields()), FormatAmount);
-    switch (CorrectWaybill(m_Conn, m_SelectedId, formRecord())) {
+    switch (CorrectWaybill(m_Conn, m_SelectedId, formRecord(), loggedInActor())) {
     case WaybillChange::Failed:
         return;
     case WaybillChange::NotFound:
@@ -151,7 +158,7 @@ void WaybillMaintenanceWindow::OnDelete()
         != MessageAnswer::Yes)
         return;
     const int id = int(m_Form.list->Result().Id(row));
-    const WaybillChange change = DeleteWaybill(m_Conn, id);
+    const WaybillChange change = DeleteWaybill(m_Conn, id, loggedInActor());
     if (change == WaybillChange::Failed)
         return;
     if (id == m_SelectedId)

@@ -21,3 +21,21 @@ bool AddMissingIndexes(DatabaseConnection &conn)
     }
     return true;
 }
+
+bool AddMissingTables(DatabaseConnection &conn)
+{
+    DatabaseSession session(conn);
+    if (!session.IsOpen())
+        return false;
+    for (const TableAddition &table : TableAdditions(session.Dialect())) {
+        switch (session.FindRow(table.presenceQuery)) {
+        case Presence::Found: continue;
+        case Presence::Failed: return false;
+        case Presence::Missing: break;
+        }
+        const QStringList &statements = table.createStatements;
+        if (!session.ExecuteAll(SqlStatements(statements.cbegin(), statements.cend()), Transaction::Together))
+            return false;
+    }
+    return true;
+}

@@ -7,3 +7,8 @@ class DatabaseConnection;
 // has been told the database's reason then. The depot stays usable without
 // them, only slower.
 bool AddMissingIndexes(DatabaseConnection &conn);
+
+// Adds the tables (with their indexes) that a depot made by an earlier
+// version lacks (see TableAdditions). False when one could not be looked up
+// or made; the user has been told the database's reason then.
+bool AddMissingTables(DatabaseConnection &conn);

@@ -27,6 +27,14 @@ const IndexDefinition Indexes[] = {
     {"UX_TX_Take_ISTAKE", "TX_Take", "ISTAKE", true},
 };
 
+// The history of one waybill and the entries of a period are each read
+// through one of these.
+const IndexDefinition HistoryIndexes[] = {
+    {"IX_TX_History_DDID", "TX_History", "DDID, ID", false, true},
+    {"IX_TX_History_XGSJ", "TX_History", "XGSJ", false, true},
+    {"IX_TX_HistoryField_JLID", "TX_HistoryField", "JLID", false, true},
+};
+
 QString keyColumn(SqlDialect dialect)
 {
     switch (dialect) {
@@ -48,7 +56,8 @@ QString textType(SqlDialect dialect)
 QString columnDefinition(SqlDialect dialect, const QString &column)
 {
     QString definition = column + QLatin1Char(' ') + textType(dialect);
-    if (column == QLatin1String("WDATE") && dialect == SqlDialect::PostgreSQL) {
+    const bool timestamp = column == OrderColumn(OrderField::SavedAt) || column == HistoryColumn(HistoryField::When);
+    if (timestamp && dialect == SqlDialect::PostgreSQL) {
         // Range queries compare the fixed-width timestamp text byte by byte.
         definition += QStringLiteral(" COLLATE \"C\"");
     }
@@ -61,12 +70,36 @@ QString columnDefinition(SqlDialect dialect, const QString &column)
     return definition;
 }
 
-QString createTable(SqlDialect dialect, const TableDefinition &table)
+QString createTable(SqlDialect dialect, const TableDefinition &table, const QString &condition = QString())
 {
     QStringList columns{keyColumn(dialect)};
-    for (const QString &column : table.columns)
-        columns << columnDefinition(dialect, column);
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, columns.join(QStringLiteral(", ")));
+    for (const QString &column : table.columns) {
+        columns << (table.wholeNumbers.contains(column) ? column + QStringLiteral(" INTEGER")
+                                                         : columnDefinition(dialect, column));
+    }
+    return QStringLiteral("CREATE TABLE %1%2 (%3)").arg(condition, table.name, columns.join(QStringLiteral(", ")));
+}
+
+// SQLite and PostgreSQL make a table or index only when it is not there yet.
+QString absenceCondition(SqlDialect dialect)
+{
+    const bool takesCondition = dialect == SqlDialect::SQLite || dialect == SqlDialect::PostgreSQL;
+    return takesCondition ? QStringLiteral("IF NOT EXISTS ") : QString();
+}
+
+// A query that finds a row when the table exists.
+SqlStatement tablePresenceQuery(SqlDialect dialect, const QString &table)
+{
+    switch (dialect) {
+    case SqlDialect::SQLite:
+        return {QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?"), {table}};
+    case SqlDialect::PostgreSQL:
+        return {QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname=current_schema() AND tablename=?"),
+                {table.toLower()}};
+    case SqlDialect::SqlServer: return {QStringLiteral("SELECT name FROM sys.tables WHERE name=?"), {table}};
+    case SqlDialect::Access: break;
+    }
+    return {};
 }
 
 QString createIndex(const IndexDefinition &index, const QString &condition = QString())
@@ -98,8 +131,7 @@ SqlStatement indexPresenceQuery(SqlDialect dialect, const IndexDefinition &index
 // Another program may add the index between the look-up and the statement.
 QString createMissingIndex(SqlDialect dialect, const IndexDefinition &index)
 {
-    const bool takesCondition = dialect == SqlDialect::SQLite || dialect == SqlDialect::PostgreSQL;
-    return createIndex(index, takesCondition ? QStringLiteral("IF NOT EXISTS ") : QString());
+    return createIndex(index, absenceCondition(dialect));
 }
 
 TableDefinition lookupTable(const LookupList &list)
@@ -132,14 +164,44 @@ const QList<TableDefinition> &DepotTables()
     return tables;
 }
 
+const QList<TableDefinition> &HistoryTables()
+{
+    static const QList<TableDefinition> tables{
+        {QString::fromLatin1(HistoryTable), ColumnsOf(HistoryColumn, HistoryField::Count),
+         {HistoryColumn(HistoryField::OrderId)}},
+        {QString::fromLatin1(HistoryChangeTable), ColumnsOf(HistoryChangeColumn, HistoryChangeField::Count),
+         {HistoryChangeColumn(HistoryChangeField::EntryId)}},
+    };
+    return tables;
+}
+
 QStringList SchemaStatements(SqlDialect dialect)
 {
     QStringList statements;
-    for (const TableDefinition &table : DepotTables())
+    for (const TableDefinition &table : DepotTables() + HistoryTables())
         statements << createTable(dialect, table);
     for (const IndexDefinition &index : Indexes)
         statements << createIndex(index);
+    for (const IndexDefinition &index : HistoryIndexes)
+        statements << createIndex(index);
     return statements;
+}
+
+QList<TableAddition> TableAdditions(SqlDialect dialect)
+{
+    QList<TableAddition> additions;
+    if (dialect == SqlDialect::Access)
+        return additions;
+    for (const TableDefinition &table : HistoryTables()) {
+        TableAddition addition{tablePresenceQuery(dialect, table.name),
+                               {createTable(dialect, table, absenceCondition(dialect))}};
+        for (const IndexDefinition &index : HistoryIndexes) {
+            if (QLatin1String(index.table) == table.name)
+                addition.createStatements << createMissingIndex(dialect, index);
+        }
+        additions << addition;
+    }
+    return additions;
 }
 
 QList<IndexAddition> IndexAdditions(SqlDialect dialect)

@@ -7,13 +7,18 @@
 #include <QString>
 #include <QStringList>
 
-// One table of the depot database: every column but the key ID holds text.
+// One table of the depot database: every column but the key ID holds text,
+// except those named in wholeNumbers.
 struct TableDefinition {
     QString name;
     QStringList columns;
+    QStringList wholeNumbers = {};
 };
 
+// The tables of the waybills, accounts, customers, company and lists.
 const QList<TableDefinition> &DepotTables();
+// The change history of stored waybills, which depots made earlier lack.
+const QList<TableDefinition> &HistoryTables();
 
 // CREATE TABLE and CREATE INDEX statements for an empty database.
 QStringList SchemaStatements(SqlDialect dialect);
@@ -28,6 +33,16 @@ struct IndexAddition {
 // The indexes to add to a depot made earlier, for the store; none for Access,
 // whose files are left as they are.
 QList<IndexAddition> IndexAdditions(SqlDialect dialect);
+
+// A table that depots made before it lack: the query finds a row when the
+// table is there, the statements make it and its indexes.
+struct TableAddition {
+    SqlStatement presenceQuery;
+    QStringList createStatements;
+};
+
+// The tables to add to a depot made earlier, for the store; none for Access.
+QList<TableAddition> TableAdditions(SqlDialect dialect);
 
 // What a new depot starts with: the company row, the administrator account,
 // the pickup states, payment methods, a few destinations and goods names.

@@ -40,6 +40,18 @@ QString CompanyColumn(int field)
     return columns.value(field);
 }
 
+QString HistoryColumn(int field)
+{
+    static const QStringList columns = splitNames("XGSJ YHZH YHMC DDID BH CZLX");
+    return columns.value(field);
+}
+
+QString HistoryChangeColumn(int field)
+{
+    static const QStringList columns = splitNames("JLID ZDM JZ XZ");
+    return columns.value(field);
+}
+
 QString LookupTable(const LookupList &list)
 {
     return QString::fromLatin1(list.table);

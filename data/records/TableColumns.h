@@ -64,6 +64,36 @@ enum : int { Name, Phone, Address, Count };
 } // namespace CompanyField
 QString CompanyColumn(int field);
 
+// The change history of stored waybills: one TX_History row for each
+// correction, deletion or recorded pickup, and one TX_HistoryField row for
+// each field it changed (a deletion keeps every field's last value).
+namespace HistoryField {
+enum : int {
+    When,     // "yyyy-MM-dd HH:mm:ss"
+    Account,  // the logged-in account
+    UserName, // its name
+    OrderId,  // the waybill's ID in TX_Order
+    Number,
+    Action,   // 修改, 删除 or 提货
+    Count
+};
+} // namespace HistoryField
+QString HistoryColumn(int field);
+
+namespace HistoryChangeField {
+enum : int {
+    EntryId, // the TX_History row's ID
+    Column,  // the TX_Order column
+    OldValue,
+    NewValue,
+    Count
+};
+} // namespace HistoryChangeField
+QString HistoryChangeColumn(int field);
+
+inline constexpr char HistoryTable[] = "TX_History";
+inline constexpr char HistoryChangeTable[] = "TX_HistoryField";
+
 // One of the four reference lists: a table of one text column whose values
 // the windows offer as choices.
 struct LookupList {

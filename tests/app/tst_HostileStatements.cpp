@@ -172,7 +172,7 @@ void TestHostileStatements::waybills()
     QCOMPARE(rows.RowTexts(0).first(), StoredForm(value));
 
     const QString changed = value + QStringLiteral("2");
-    QCOMPARE(CorrectWaybill(conn, id, waybillOf(changed)), WaybillChange::Done);
+    QCOMPARE(CorrectWaybill(conn, id, waybillOf(changed), {}), WaybillChange::Done);
     OrderRecord record;
     QCOMPARE(LoadOrderById(conn, id, &record), Presence::Found);
     for (int field = OrderField::Destination; field <= OrderField::Remarks; ++field)
@@ -181,13 +181,13 @@ void TestHostileStatements::waybills()
     QVERIFY(QueryPickupList(conn, {changed, {}, {}, QStringLiteral("未取货"), SaveDay, SaveDay}, &rows));
     QCOMPARE(rows.RowCount(), 1);
     OrderRecord pickup(OrderField::Count, value);
-    QCOMPARE(SavePickup(conn, id, pickup), PickupSaved::Written);
+    QCOMPARE(SavePickup(conn, id, pickup, {}), PickupSaved::Written);
     QCOMPARE(LoadOrderById(conn, id, &record), Presence::Found);
     for (int field : {int(OrderField::Freight), int(OrderField::FreightReceived), int(OrderField::PickupState),
                       int(OrderField::Remarks)})
         QCOMPARE(record.at(field), StoredForm(value));
 
-    QCOMPARE(DeleteWaybill(conn, id), WaybillChange::Done);
+    QCOMPARE(DeleteWaybill(conn, id, {}), WaybillChange::Done);
     QCOMPARE(rowCount(QStringLiteral("TX_Order")), 1);
     QCOMPARE(messages.count(), 0);
 }

@@ -29,8 +29,8 @@ class TestSchema : public QObject
 private Q_SLOTS:
     void keepsTheStoredColumnNames_data();
     void keepsTheStoredColumnNames();
-    void createsTheEightTables_data() { AddStoreRows(); }
-    void createsTheEightTables();
+    void createsTheDepotTables_data() { AddStoreRows(); }
+    void createsTheDepotTables();
     void holdsTheFirstData_data() { AddStoreRows(); }
     void holdsTheFirstData();
     void waybillRoundTrip_data() { AddStoreRows(); }
@@ -41,6 +41,8 @@ private Q_SLOTS:
     void numberIndexComesWithTheTables();
     void olderDepotGetsTheNumberIndex_data() { AddStoreRows(); }
     void olderDepotGetsTheNumberIndex();
+    void olderDepotGetsTheHistoryTables_data() { AddStoreRows(); }
+    void olderDepotGetsTheHistoryTables();
     void sqlServerDialect();
 };
 
@@ -75,13 +77,13 @@ void TestSchema::keepsTheStoredColumnNames()
     QCOMPARE(made, stored);
 }
 
-void TestSchema::createsTheEightTables()
+void TestSchema::createsTheDepotTables()
 {
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     DatabaseConnection conn;
     QVERIFY(conn.ConnectDatabase());
-    for (const TableDefinition &table : DepotTables()) {
+    for (const TableDefinition &table : DepotTables() + HistoryTables()) {
         QSqlRecord record = conn.Database().record(
             store == QLatin1String("PostgreSQL") ? table.name.toLower() : table.name);
         QStringList columns;
@@ -185,6 +187,25 @@ void TestSchema::olderDepotGetsTheNumberIndex()
     QCOMPARE(messages.count(), 0);
 }
 
+void TestSchema::olderDepotGetsTheHistoryTables()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    QVERIFY(depot.execute({QStringLiteral("DROP TABLE TX_HistoryField"), QStringLiteral("DROP TABLE TX_History")}));
+    QCOMPARE(DepotIndexDefinition(depot.store(), QStringLiteral("IX_TX_History_DDID")), QString());
+    DatabaseConnection conn;
+    QVERIFY(AddMissingTables(conn));
+    for (const char *index : {"IX_TX_History_DDID", "IX_TX_History_XGSJ", "IX_TX_HistoryField_JLID"})
+        QVERIFY2(!DepotIndexDefinition(depot.store(), QString::fromLatin1(index)).isEmpty(), index);
+    // The tables take entries again, and once there they are only looked up.
+    QVERIFY(depot.execute({QStringLiteral("INSERT INTO TX_History(DDID,BH) VALUES(7,'N-7')")}));
+    QVERIFY(AddMissingTables(conn));
+    QCOMPARE(DepotRows(QStringLiteral("SELECT BH FROM TX_History"), {QStringLiteral("BH")}),
+             QList<QStringList>{{QStringLiteral("N-7")}});
+    QCOMPARE(messages.count(), 0);
+}
+
 void TestSchema::sqlServerDialect()
 {
     const QString sql = SchemaStatements(SqlDialect::SqlServer).join(QLatin1Char('\n'));
@@ -192,7 +213,8 @@ void TestSchema::sqlServerDialect()
     QVERIFY(sql.contains(QStringLiteral("ONOFF NVARCHAR(255) DEFAULT N'未取货'")));
     QVERIFY(sql.contains(QStringLiteral("CREATE INDEX IX_TX_Order_FW_WDATE ON TX_Order (FW, WDATE)")));
     QVERIFY(sql.contains(QStringLiteral("CREATE UNIQUE INDEX UX_TX_Take_ISTAKE ON TX_Take (ISTAKE)")));
-    QCOMPARE(sql.count(QStringLiteral("CREATE TABLE")), 8);
+    QCOMPARE(sql.count(QStringLiteral("CREATE TABLE")), 10);
+    QVERIFY(sql.contains(QStringLiteral("CREATE TABLE TX_HistoryField (ID INT IDENTITY(1,1) PRIMARY KEY, JLID INTEGER")));
 
     const QList<IndexAddition> additions = IndexAdditions(SqlDialect::SqlServer);
     QCOMPARE(additions.size(), 1);

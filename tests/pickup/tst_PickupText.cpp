@@ -134,7 +134,7 @@ void TestPickupText::writesTheNineColumnsInTheirOrder()
                                                 {PickupState, "已取货"},  {Remarks, "it's"}};
     for (const auto &[field, text] : fields)
         record[field] = text;
-    QCOMPARE(SavePickup(conn, id, record), PickupSaved::Written);
+    QCOMPARE(SavePickup(conn, id, record, {}), PickupSaved::Written);
     OrderRecord after;
     QCOMPARE(LoadOrderById(conn, id, &after), Presence::Found);
     OrderRecord expected = before;
@@ -142,7 +142,7 @@ void TestPickupText::writesTheNineColumnsInTheirOrder()
         expected[field] = text;
     QCOMPARE(after, expected);
     QCOMPARE(DepotRows(QStringLiteral("SELECT BZ FROM TX_Order WHERE BH='N-2'"), {"BZ"}), QList<QStringList>{{""}});
-    QCOMPARE(SavePickup(conn, id + 100, record), PickupSaved::NoSuchWaybill);
+    QCOMPARE(SavePickup(conn, id + 100, record, {}), PickupSaved::NoSuchWaybill);
     QCOMPARE(messages.count(), 0);
 }
 
