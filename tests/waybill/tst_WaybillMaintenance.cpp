@@ -7,6 +7,8 @@
 #include "StoredWaybillFixture.h"
 #include "TabWalk.h"
 #include "TestMain.h"
+#include "TovixApp.h"
+#include "WaybillHistory.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -91,6 +93,41 @@ void correctReceiver(QWidget *dialog, const QString &receiver)
     click(dialog, ConfirmButton);
 }
 
+// The logged-in clerk a waybill's history names.
+void logInAs(const QString &account, const QString &name)
+{
+    TheApp().m_CurrentAccount = account;
+    TheApp().m_CurrentUser = name;
+}
+
+// The stored history of the waybill with that ID, newest entry first.
+ResultTable historyOf(int id)
+{
+    DatabaseConnection conn;
+    ResultTable rows(WaybillHistoryColumns());
+    if (!LoadWaybillHistory(conn, id, &rows))
+        rows = ResultTable(WaybillHistoryColumns());
+    return rows;
+}
+
+// Each row of a history as its action, account, name, column, old and new value.
+QList<QStringList> historyLines(const ResultTable &history)
+{
+    QList<QStringList> lines;
+    for (int row = 0; row < history.RowCount(); ++row) {
+        QStringList line;
+        for (int cell = 1; cell < WaybillHistoryColumns().size(); ++cell)
+            line << history.Text(row, cell);
+        lines << line;
+    }
+    return lines;
+}
+
+int historyEntryCount()
+{
+    return DepotRows(QStringLiteral("SELECT ID FROM TX_History"), {QStringLiteral("ID")}).size();
+}
+
 // Stores waybills N-1 and N-2 of 北京 saved on 1 March and shows the window
 // with them listed.
 void openWithTwoWaybills(TempDepot &depot, WaybillMaintenanceWindow &dialog)
@@ -132,6 +169,8 @@ private Q_SLOTS:
     void clickBesideTheRowsKeepsTheWaybill();
     void failingStatementsShowTheDatabaseError_data() { AddStoreRows(); }
     void failingStatementsShowTheDatabaseError();
+    void changeWhoseHistoryCannotBeWrittenIsNotMade_data() { AddStoreRows(); }
+    void changeWhoseHistoryCannotBeWrittenIsNotMade();
     void keyboardMoveThenDeleteNamesTheWaybillShown();
     void confirmRefusesAnAmountThatDoesNotRead();
     void closingWithUnconfirmedEditsAsks_data();
@@ -311,6 +350,7 @@ void TestWaybillMaintenance::correctionGoesToTheClickedWaybill()
     QFETCH(QString, store);
     TOVIX_OPEN_DEPOT(depot, store);
     MessageRecorder messages;
+    logInAs(QStringLiteral("clerk1"), QStringLiteral("王记账"));
     WaybillMaintenanceWindow dialog;
     openWithTwoWaybills(depot, dialog);
     ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-2")));
@@ -349,6 +389,21 @@ void TestWaybillMaintenance::correctionGoesToTheClickedWaybill()
     QVERIFY(groupDisabled(&dialog));
     QCOMPARE(groupTexts(&dialog), corrected);
     QCOMPARE(dialog.SelectedId(), StoredIdOf(QStringLiteral("N-1")));
+
+    // One entry names the clerk and each changed field with its old and new value.
+    QList<QStringList> expected;
+    const QStringList before = asStored(QStringLiteral("N-1"));
+    for (int i = 0; i < before.size(); ++i) {
+        if (before[i] != corrected[i]) {
+            expected.append({QStringLiteral("修改"), QStringLiteral("clerk1"), QStringLiteral("王记账"),
+                             OrderColumn(OrderField::Destination + i), before[i], corrected[i]});
+        }
+    }
+    QCOMPARE(expected.size(), 5);
+    const ResultTable history = historyOf(StoredIdOf(QStringLiteral("N-1")));
+    QCOMPARE(historyLines(history), expected);
+    QVERIFY(history.Text(0, 0).startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    QCOMPARE(historyOf(StoredIdOf(QStringLiteral("N-2"))).RowCount(), 0);
 }
 
 void TestWaybillMaintenance::amountsAreFormattedOnLeaving_data()
@@ -400,11 +455,25 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
     QCOMPARE(messages.last().buttons, MessageButtons::YesNoDefaultNo);
     QCOMPARE(ResultListOf(&dialog)->RowCount(), 2);
     QCOMPARE(storedNumbers(), QStringList({"N-1", "N-2"}));
+    QCOMPARE(historyEntryCount(), 0);
 
+    const int deletedId = StoredIdOf(QStringLiteral("N-2"));
+    logInAs(QStringLiteral("clerk2"), QStringLiteral("赵删除"));
     messages.clear();
     click(&dialog, DeleteButton);
     QCOMPARE(messages.count(), 2);
     QCOMPARE(messages.last().text, QStringLiteral("数据删除成功!"));
+    // The deletion keeps every stored value of the waybill.
+    QList<QStringList> expected;
+    const OrderRecord stored = StoredWaybill(QStringLiteral("N-2"), QStringLiteral("北京"));
+    for (int field = 0; field < OrderField::Count; ++field) {
+        const QString value = field == OrderField::SavedAt ? QStringLiteral("2026-03-01 10:00:00")
+            : field == OrderField::PickupState             ? QStringLiteral("未取货")
+                                                           : stored.value(field);
+        expected.append({QStringLiteral("删除"), QStringLiteral("clerk2"), QStringLiteral("赵删除"),
+                         OrderColumn(field), value, QString()});
+    }
+    QCOMPARE(historyLines(historyOf(deletedId)), expected);
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
     QCOMPARE(ResultListOf(&dialog)->RowCount(), 1);
@@ -470,6 +539,7 @@ void TestWaybillMaintenance::waybillDeletedElsewhereIsNeitherChangedNorReportedD
     QCOMPARE(messages.texts(), QStringList({"确认删除编号为 N-2、收货人为 收N-2 的单据吗？删除后将不能恢复！",
                                             "该单据已不存在，没有删除任何记录。"}));
     QCOMPARE(ResultListOf(&dialog)->RowCount(), 1);
+    QCOMPARE(historyEntryCount(), 0);
 }
 
 void TestWaybillMaintenance::failedClickClearsTheGroup()
@@ -542,6 +612,33 @@ void TestWaybillMaintenance::failingStatementsShowTheDatabaseError()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(ResultListOf(&dialog)->RowCount(), 0);
     QVERIFY(!messages.texts().contains(QStringLiteral("数据修改成功!")));
+}
+
+void TestWaybillMaintenance::changeWhoseHistoryCannotBeWrittenIsNotMade()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    MessageRecorder messages;
+    WaybillMaintenanceWindow dialog;
+    openWithTwoWaybills(depot, dialog);
+    ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
+    // The entry is written, its fields cannot be: the whole change goes back.
+    QVERIFY(depot.execute({QStringLiteral("DROP TABLE TX_HistoryField")}));
+
+    correctReceiver(&dialog, QStringLiteral("改过"));
+    QCOMPARE(messages.count(), 1);
+    QVERIFY2(messages.last().text.contains(QStringLiteral("TX_HistoryField"), Qt::CaseInsensitive),
+             qPrintable(messages.last().text));
+    QCOMPARE(storedFields(QStringLiteral("N-1")), asStored(QStringLiteral("N-1")));
+    QCOMPARE(historyEntryCount(), 0);
+    QVERIFY(groupEnabled(&dialog));
+
+    messages.clear();
+    click(&dialog, DeleteButton);
+    QCOMPARE(messages.count(), 2);
+    QVERIFY(messages.last().text.contains(QStringLiteral("TX_HistoryField"), Qt::CaseInsensitive));
+    QCOMPARE(storedNumbers(), QStringList({"N-1", "N-2"}));
+    QCOMPARE(historyEntryCount(), 0);
 }
 
 void TestWaybillMaintenance::keyboardMoveThenDeleteNamesTheWaybillShown()
