@@ -1,5 +1,6 @@
 #include "ControlInput.h"
 #include "ControlOf.h"
+#include "DatabaseConnection.h"
 #include "MessageRecorder.h"
 #include "PdfCapture.h"
 #include "PickupFixture.h"
@@ -8,7 +9,9 @@
 #include "ResultList.h"
 #include "TempDepot.h"
 #include "TestMain.h"
+#include "TovixApp.h"
 #include "WaybillEntryWindow.h"
+#include "WaybillHistory.h"
 
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -16,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 using enum PickupForm::Id;
 
@@ -30,6 +35,31 @@ const QStringList PickupColumns{"YF", "YF1", "FKFS", "DS", "DS1", "DF", "DF1", "
 QStringList storedPickup(const QString &number)
 {
     return DepotRows("SELECT * FROM TX_Order WHERE BH='" + number + "'", PickupColumns).value(0);
+}
+
+// The stored history of waybill number as action, account, name, column, old
+// and new value, sorted.
+QList<QStringList> historyLinesOf(const QString &number)
+{
+    const QString id = DepotRows("SELECT ID FROM TX_Order WHERE BH='" + number + "'", {"ID"}).value(0).value(0);
+    DatabaseConnection conn;
+    ResultTable history(WaybillHistoryColumns());
+    if (!LoadWaybillHistory(conn, id.toInt(), &history))
+        return {};
+    QList<QStringList> lines;
+    for (int row = 0; row < history.RowCount(); ++row) {
+        QStringList line;
+        for (int cell = 1; cell < WaybillHistoryColumns().size(); ++cell)
+            line << history.Text(row, cell);
+        lines << line;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+int historyEntryCount()
+{
+    return DepotRows("SELECT ID FROM TX_History", {"ID"}).size();
 }
 
 // Two waybills to pick up: A with amounts as a clerk may have typed them, B plain.
@@ -99,6 +129,8 @@ private Q_SLOTS:
     void writeToADeletedWaybillChangesNothing();
     void failingWriteShowsTheDatabaseError_data();
     void failingWriteShowsTheDatabaseError();
+    void pickupWhoseHistoryCannotBeWrittenIsNotRecorded_data() { AddStoreRows(); }
+    void pickupWhoseHistoryCannotBeWrittenIsNotRecorded();
     void clickBesideTheRowsKeepsTheGroup();
     void keyboardChoosesAWaybill();
     void amountFieldsFormatWhenLeft_data();
@@ -139,9 +171,12 @@ void TestPickupWindowRecording::recordsThePickup()
     TOVIX_OPEN_DEPOT(depot, store);
     QVERIFY(depot.execute(pickupFixture()));
     MessageRecorder messages;
+    TheApp().m_CurrentAccount = QStringLiteral("counter2");
+    TheApp().m_CurrentUser = QStringLiteral("孙提货");
     PickupWindow dialog;
     listWaybills(&dialog);
     ClickListedWaybill(&dialog, "A");
+    const QStringList before = storedPickup("A");
     PressButton(&dialog, UnlockButton);
     SetFieldText(&dialog, FreightReceivedEdit, "12.50");
     SetFieldText(&dialog, PayMethodEdit, "现付'");
@@ -164,6 +199,17 @@ void TestPickupWindowRecording::recordsThePickup()
     QCOMPARE(EditGroupState(&dialog), QStringLiteral("locked"));
     QCOMPARE(EditGroupTexts(&dialog),
              QStringList({"12.5", "12.50", "现付'", "100", "98.00", "0", "0.00", "已取货", "O'Neil 代取"}));
+    // One entry names the clerk and each field the pickup changed.
+    const QStringList after = storedPickup("A");
+    QList<QStringList> expected;
+    for (int i = 0; i < PickupColumns.size(); ++i) {
+        if (before[i] != after[i])
+            expected.append({"提货", "counter2", "孙提货", PickupColumns[i], before[i], after[i]});
+    }
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(expected.size(), 6);
+    QCOMPARE(historyLinesOf("A"), expected);
+    QCOMPARE(historyLinesOf("B"), QList<QStringList>{});
 }
 
 void TestPickupWindowRecording::writeWithoutClickChangesNothing()
@@ -239,6 +285,7 @@ void TestPickupWindowRecording::writeToADeletedWaybillChangesNothing()
     QCOMPARE(messages.texts(), QStringList{WriteFoundNoWaybill});
     QCOMPARE(ListedNumbers(&dialog), QStringList{"B"});
     QCOMPARE(DepotRows("SELECT BH FROM TX_Order", {"BH"}), QList<QStringList>{{"B"}});
+    QCOMPARE(historyEntryCount(), 0);
 }
 
 void TestPickupWindowRecording::failingWriteShowsTheDatabaseError_data()
@@ -272,6 +319,29 @@ void TestPickupWindowRecording::failingWriteShowsTheDatabaseError()
     QCOMPARE(storedPickup("A"), before);
     QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
     QCOMPARE(TextOf(&dialog, RemarksEdit), QStringLiteral("x"));
+    QCOMPARE(historyEntryCount(), 0);
+}
+
+void TestPickupWindowRecording::pickupWhoseHistoryCannotBeWrittenIsNotRecorded()
+{
+    QFETCH(QString, store);
+    TOVIX_OPEN_DEPOT(depot, store);
+    QVERIFY(depot.execute(pickupFixture() << "DROP TABLE TX_HistoryField"));
+    MessageRecorder messages;
+    PickupWindow dialog;
+    listWaybills(&dialog);
+    ClickListedWaybill(&dialog, "A");
+    const QStringList before = storedPickup("A");
+    PressButton(&dialog, UnlockButton);
+    SetFieldText(&dialog, RemarksEdit, "代取");
+    choosePickedUp(&dialog);
+    PressButton(&dialog, ConfirmButton);
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.last().title, QStringLiteral("错误"));
+    QVERIFY2(messages.last().text.contains("TX_HistoryField", Qt::CaseInsensitive), qPrintable(messages.last().text));
+    QCOMPARE(storedPickup("A"), before);
+    QCOMPARE(historyEntryCount(), 0);
+    QCOMPARE(EditGroupState(&dialog), QStringLiteral("unlocked"));
 }
 
 void TestPickupWindowRecording::clickBesideTheRowsKeepsTheGroup()

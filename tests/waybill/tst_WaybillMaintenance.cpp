@@ -474,6 +474,16 @@ void TestWaybillMaintenance::deleteAsksThenRemovesThatWaybill()
                          OrderColumn(field), value, QString()});
     }
     QCOMPARE(historyLines(historyOf(deletedId)), expected);
+    // The deletions of the day list the waybill with its last values.
+    ResultTable deleted(DeletedWaybillColumns());
+    DatabaseConnection conn;
+    QVERIFY(LoadDeletedWaybills(conn, QDate::currentDate(), QDate::currentDate(), &deleted));
+    QCOMPARE(deleted.RowCount(), int(OrderField::Count));
+    QCOMPARE(deleted.Text(OrderField::Receiver, 3), QStringLiteral("N-2"));
+    QCOMPARE(deleted.Text(OrderField::Receiver, 4), OrderColumn(OrderField::Receiver));
+    QCOMPARE(deleted.Text(OrderField::Receiver, 5), QStringLiteral("收N-2"));
+    QVERIFY(LoadDeletedWaybills(conn, QDate::currentDate().addDays(1), QDate::currentDate().addDays(2), &deleted));
+    QCOMPARE(deleted.RowCount(), 0);
     QCOMPARE(messages.last().title, QStringLiteral("提示："));
     QCOMPARE(messages.last().icon, MessageIcon::Warning);
     QCOMPARE(ResultListOf(&dialog)->RowCount(), 1);
