@@ -114,6 +114,7 @@ void WaybillMaintenanceForm::buildEditGroup(DialogBuilder &b)
             fields.insert(f.field, b.edit(f.id, FieldX[column], RowY[row], FieldWidth, FieldHeight));
         }
     }
+    historyButton = b.button(HistoryButton, QStringLiteral("修改记录(&H)"), 378, 347, ButtonWidth, ButtonHeight);
     confirmButton = b.button(ConfirmButton, QStringLiteral("确认修改(&M)"), 449, 347, ButtonWidth, ButtonHeight);
     formPrintButton = b.button(FormPrintButton, QStringLiteral("套票打印(&T)"), 520, 347, ButtonWidth, ButtonHeight);
     plainPrintButton = b.button(PlainPrintButton, QStringLiteral("普通打印(&P)"), 591, 347, ButtonWidth, ButtonHeight);
@@ -128,6 +129,6 @@ void WaybillMaintenanceForm::setTabOrder()
         for (const GroupField &f : row)
             order << fields.value(f.field);
     }
-    order << confirmButton << formPrintButton << plainPrintButton;
+    order << confirmButton << formPrintButton << plainPrintButton << historyButton;
     SetTabOrder(order);
 }

@@ -45,6 +45,7 @@ struct WaybillMaintenanceForm {
         ConfirmButton = 1075,
         FormPrintButton = 1095,
         PlainPrintButton = 1096,
+        HistoryButton = 1097,
     };
 
     // query bar
@@ -60,6 +61,7 @@ struct WaybillMaintenanceForm {
     QPushButton *confirmButton = nullptr;
     QPushButton *formPrintButton = nullptr;
     QPushButton *plainPrintButton = nullptr;
+    QPushButton *historyButton = nullptr;
 
     // Builds the controls on dialog and sets their tab order.
     void Build(QDialog *dialog);

@@ -15,6 +15,7 @@
 #include "RewriteOnLeave.h"
 #include "StoredWaybills.h"
 #include "TovixApp.h"
+#include "WaybillHistoryDialog.h"
 #include "WaybillPrinter.h"
 #include "WindowSetup.h"
 
@@ -68,6 +69,7 @@ void WaybillMaintenanceWindow::connectControls()
     connect(m_Form.editButton, &QPushButton::clicked, this, &WaybillMaintenanceWindow::OnEdit);
     connect(m_Form.confirmButton, &QPushButton::clicked, this, &WaybillMaintenanceWindow::OnConfirm);
     connect(m_Form.deleteButton, &QPushButton::clicked, this, &WaybillMaintenanceWindow::OnDelete);
+    connect(m_Form.historyButton, &QPushButton::clicked, this, &WaybillMaintenanceWindow::OnHistory);
     connect(m_Form.formPrintButton, &QPushButton::clicked, this, &WaybillMaintenanceWindow::OnFormPrint);
     connect(m_Form.plainPrintButton, &QPushButton::clicked, this, &WaybillMaintenanceWindow::OnPlainPrint);
     // Moving to a row with the keyboard shows it as a click does.
@@ -142,6 +144,20 @@ void WaybillMaintenanceWindow::OnConfirm()
     }
     OnQuery();
     setGroupLocked(true);
+}
+
+void WaybillMaintenanceWindow::OnHistory()
+{
+    const int row = m_Form.list->SelectedRow();
+    if (row < 0) {
+        ShowMessage(this, QStringLiteral("没有选择记录"), MessageTitle::Info(), MessageIcon::Information);
+        return;
+    }
+    ResultTable history(WaybillHistoryColumns());
+    if (!LoadWaybillHistory(m_Conn, int(m_Form.list->Result().Id(row)), &history))
+        return;
+    WaybillHistoryDialog dialog(this, m_Form.list->Result().Text(row, ResultNumberCell), history);
+    dialog.exec();
 }
 
 void WaybillMaintenanceWindow::OnDelete()

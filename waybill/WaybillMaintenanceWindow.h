@@ -42,6 +42,8 @@ private:
     void OnConfirm();
     // Deletes the waybill of the selected row.
     void OnDelete();
+    // Shows the chosen waybill's change history.
+    void OnHistory();
     // Prints the waybill last clicked, as stored, onto the preprinted form.
     void OnFormPrint();
     void OnPlainPrint();

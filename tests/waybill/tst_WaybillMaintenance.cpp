@@ -4,11 +4,13 @@
 #include "DialogTemplate.h"
 #include "DialogUnits.h"
 #include "MessageRecorder.h"
+#include "ModalDialog.h"
 #include "StoredWaybillFixture.h"
 #include "TabWalk.h"
 #include "TestMain.h"
 #include "TovixApp.h"
 #include "WaybillHistory.h"
+#include "WaybillHistoryDialog.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -171,6 +173,7 @@ private Q_SLOTS:
     void failingStatementsShowTheDatabaseError();
     void changeWhoseHistoryCannotBeWrittenIsNotMade_data() { AddStoreRows(); }
     void changeWhoseHistoryCannotBeWrittenIsNotMade();
+    void historyButtonListsTheChosenWaybillsChanges();
     void keyboardMoveThenDeleteNamesTheWaybillShown();
     void confirmRefusesAnAmountThatDoesNotRead();
     void closingWithUnconfirmedEditsAsks_data();
@@ -649,6 +652,35 @@ void TestWaybillMaintenance::changeWhoseHistoryCannotBeWrittenIsNotMade()
     QVERIFY(messages.last().text.contains(QStringLiteral("TX_HistoryField"), Qt::CaseInsensitive));
     QCOMPARE(storedNumbers(), QStringList({"N-1", "N-2"}));
     QCOMPARE(historyEntryCount(), 0);
+}
+
+void TestWaybillMaintenance::historyButtonListsTheChosenWaybillsChanges()
+{
+    TempDepot depot;
+    MessageRecorder messages;
+    logInAs(QStringLiteral("clerk1"), QStringLiteral("王记账"));
+    WaybillMaintenanceWindow dialog;
+    openWithTwoWaybills(depot, dialog);
+    click(&dialog, HistoryButton);
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有选择记录")});
+
+    for (const QString receiver : {QStringLiteral("第一次"), QStringLiteral("第二次")}) {
+        ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
+        correctReceiver(&dialog, receiver);
+    }
+    ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
+    QString title;
+    QList<QStringList> shown;
+    WhenModalShows<WaybillHistoryDialog>([&](WaybillHistoryDialog *history) {
+        title = history->windowTitle();
+        shown = historyLines(ControlOf<class ResultList>(history, WaybillHistoryForm::HistoryList)->Result());
+        QTest::mouseClick(ControlOf<QPushButton>(history, WaybillHistoryForm::CloseButton), Qt::LeftButton);
+    });
+    click(&dialog, HistoryButton);
+    QCOMPARE(title, QStringLiteral("修改记录 - 编号 N-1"));
+    const QString shr = OrderColumn(OrderField::Receiver);
+    QCOMPARE(shown, (QList<QStringList>{{"修改", "clerk1", "王记账", shr, "第一次", "第二次"},
+                                        {"修改", "clerk1", "王记账", shr, "收N-1", "第一次"}}));
 }
 
 void TestWaybillMaintenance::keyboardMoveThenDeleteNamesTheWaybillShown()
