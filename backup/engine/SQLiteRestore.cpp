@@ -1,0 +1,87 @@
+#include "SQLiteRestore.h"
+
+#include "SQLiteHandle.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int BusyPauseMilliseconds = 20;
+
+// The tables a database must hold to be a depot's.
+const char *const DepotTables[] = {"TX_Order", "TX_Admin", "TX_Corp"};
+
+QString missingTable(SQLiteHandle &database)
+{
+    QStringList tables;
+    if (!database.QueryColumn("SELECT name FROM sqlite_master WHERE type = 'table'", &tables))
+        return QStringLiteral("不是 SQLite 数据库：%1").arg(database.ErrorText());
+    for (const char *table : DepotTables) {
+        if (!tables.contains(QLatin1String(table)))
+            return QStringLiteral("不是本程序的数据库：缺少表 %1").arg(QLatin1String(table));
+    }
+    return {};
+}
+
+// Copies every page at once, so that live is written in one transaction.
+bool copyAllPages(SQLiteHandle &source, SQLiteHandle &live)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(live.Handle(), "main", source.Handle(), "main");
+    if (!backup)
+        return false;
+    int status = SQLITE_BUSY;
+    int busyPauses = 0;
+    while (status == SQLITE_BUSY || status == SQLITE_LOCKED) {
+        status = sqlite3_backup_step(backup, -1);
+        if (status != SQLITE_BUSY && status != SQLITE_LOCKED)
+            break;
+        if (++busyPauses * BusyPauseMilliseconds > SQLiteBusyTimeoutMilliseconds)
+            break;
+        sqlite3_sleep(BusyPauseMilliseconds);
+    }
+    sqlite3_backup_finish(backup);
+    return status == SQLITE_DONE;
+}
+
+} // namespace
+
+QString SQLiteBackupFault(const QString &file)
+{
+    SQLiteHandle database(file, SQLITE_OPEN_READONLY);
+    if (!database.IsOpen())
+        return QStringLiteral("无法打开：%1").arg(database.ErrorText());
+    QStringList verdict;
+    if (!database.QueryColumn("PRAGMA integrity_check", &verdict))
+        return QStringLiteral("文件已损坏或不是 SQLite 数据库：%1").arg(database.ErrorText());
+    if (verdict != QStringList{QStringLiteral("ok")})
+        return QStringLiteral("文件已损坏：%1").arg(verdict.join(QLatin1Char('\n')));
+    return missingTable(database);
+}
+
+bool RestoreSQLiteDatabase(const QString &source, const QString &live, QString *error)
+{
+    SQLiteHandle from(source, SQLITE_OPEN_READONLY);
+    if (!from.IsOpen()) {
+        *error = QStringLiteral("无法打开备份文件 %1：%2").arg(source, from.ErrorText());
+        return false;
+    }
+    SQLiteHandle to(live, SQLITE_OPEN_READWRITE);
+    if (!to.IsOpen()) {
+        *error = QStringLiteral("无法打开数据库 %1：%2").arg(live, to.ErrorText());
+        return false;
+    }
+    if (!copyAllPages(from, to)) {
+        *error = to.ErrorText();
+        return false;
+    }
+    return true;
+}
+
+qint64 SQLiteWaybillCount(const QString &file)
+{
+    SQLiteHandle database(file, SQLITE_OPEN_READONLY);
+    QStringList count;
+    if (!database.IsOpen() || !database.QueryColumn("SELECT count(*) FROM TX_Order", &count) || count.isEmpty())
+        return -1;
+    return count.first().toLongLong();
+}
