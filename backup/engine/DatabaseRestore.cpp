@@ -8,9 +8,9 @@
 
 namespace {
 
-RestoreResult refused(const QString &reason)
+RestoreResult ended(RestoreOutcome outcome, const QString &reason)
 {
-    return {RestoreOutcome::Refused, reason, QString(), -1};
+    return {outcome, reason, QString(), -1};
 }
 
 // Why chosen cannot replace the database in live, or empty when it can.
@@ -29,14 +29,13 @@ RestoreResult RestoreSQLiteBackup(DatabaseConnection &conn, const QString &chose
 {
     const QString live = SQLiteFileInUse(conn);
     if (live.isEmpty())
-        return {RestoreOutcome::Failed, QStringLiteral("无法打开当前的 SQLite 数据库"), QString(), -1};
+        return ended(RestoreOutcome::Failed, QStringLiteral("无法打开当前的 SQLite 数据库"));
     const QString fault = choiceFault(chosen, live);
     if (!fault.isEmpty())
-        return refused(fault);
+        return ended(RestoreOutcome::Refused, fault);
     const BackupResult undo = BackupToFile(conn, QString::fromLatin1(ConfigFile::TypeSQLite), moment);
     if (!undo.done)
-        return {RestoreOutcome::Failed, QStringLiteral("当前数据库备份失败，未恢复：%1").arg(undo.error), QString(),
-                -1};
+        return ended(RestoreOutcome::Failed, QStringLiteral("当前数据库备份失败，未恢复：%1").arg(undo.error));
     RestoreResult result{RestoreOutcome::Failed, QString(), QFileInfo(undo.filePath).absoluteFilePath(), -1};
     if (!RestoreSQLiteDatabase(chosen, live, &result.reason))
         return result;

@@ -90,12 +90,12 @@ int BackupDepot(const QString &depot, const QString &folder)
     const bool onServerMachine = type == QLatin1String(ConfigFile::TypeSqlServer);
     const BackupResult result = takeBackup(type, onServerMachine ? folder : absoluteFolder);
     if (!result.done) {
-        err() << "tovix-setup: backup failed" << (result.error.isEmpty() ? QString() : QStringLiteral(": ") + result.error)
-              << "\n";
+        const QString reason = result.error.isEmpty() ? QString() : QStringLiteral(": ") + result.error;
+        err() << "tovix-setup: backup failed" << reason << "\n";
         return 1;
     }
-    out() << (onServerMachine ? result.filePath : QDir::toNativeSeparators(QFileInfo(result.filePath).absoluteFilePath()))
-          << "\n";
+    const QString written = QFileInfo(result.filePath).absoluteFilePath();
+    out() << (onServerMachine ? result.filePath : QDir::toNativeSeparators(written)) << "\n";
     return 0;
 }
 
