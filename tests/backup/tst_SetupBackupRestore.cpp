@@ -63,6 +63,42 @@ quint64 inodeOf(const QString &file)
     return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? quint64(status.st_ino) : 0;
 }
 
+// A backup of the depot whose last page (a page of its tables, not the
+// schema) is overwritten: it still opens and lists its tables.
+bool writeDamagedBackup(TempDepot &depot, const QString &target)
+{
+    SqlStatements inserts;
+    for (int i = 0; i < 200; ++i)
+        inserts << SqlStatement(QStringLiteral("INSERT INTO TX_Order(BH, BZ) VALUES(?, ?)"),
+                                {QStringLiteral("D%1").arg(i), QString(200, QLatin1Char('z'))});
+    const QString live = depot.filePath(LiveDatabase);
+    const int pageSize = SQLiteFileValue(live, QStringLiteral("PRAGMA page_size")).toInt();
+    if (!depot.execute(inserts) || pageSize <= 0
+        || !SQLiteFileValue(live, QStringLiteral("VACUUM INTO '%1'").arg(target)).isEmpty())
+        return false;
+    QFile file(target);
+    return file.open(QIODevice::ReadWrite) && file.seek(file.size() - pageSize)
+        && file.write(QByteArray(pageSize, 'x')) == pageSize;
+}
+
+// Writes the file of a restore test that is to be refused.
+bool writeFaultyFile(TempDepot &depot, const QString &fault, const QString &target)
+{
+    QFile live(depot.filePath(LiveDatabase));
+    QFile file(target);
+    if (fault == QLatin1String("damaged page"))
+        return writeDamagedBackup(depot, target);
+    if (fault == QLatin1String("truncated"))
+        return live.open(QIODevice::ReadOnly) && file.open(QIODevice::WriteOnly)
+            && file.write(live.read(live.size() / 2)) > 0;
+    if (fault == QLatin1String("garbage"))
+        return file.open(QIODevice::WriteOnly) && file.write(QByteArray(8192, 'x')) > 0;
+    if (fault == QLatin1String("foreign"))
+        return SQLiteFileValue(target, QStringLiteral("CREATE TABLE TX_Admin(YHZH TEXT)")).isEmpty()
+            && QFileInfo(target).size() > 0;
+    return true;
+}
+
 QStringList backupFiles(const TempDepot &depot)
 {
     return QDir(depot.filePath(QStringLiteral("Backup"))).entryList(QDir::Files, QDir::Name);
@@ -121,6 +157,7 @@ void TestSetupBackupRestore::restoreRefusesAFileThatIsNoDepotDatabase_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
+    QTest::newRow("damaged page") << "damaged page" << "已损坏";
     QTest::newRow("truncated backup") << "truncated" << "不是 SQLite 数据库";
     QTest::newRow("garbage") << "garbage" << "不是 SQLite 数据库";
     QTest::newRow("foreign SQLite database") << "foreign" << "缺少表 TX_Order";
@@ -134,27 +171,18 @@ void TestSetupBackupRestore::restoreRefusesAFileThatIsNoDepotDatabase()
     QFETCH(QString, reason);
     TempDepot depot;
     QVERIFY2(depot.isReady(), qPrintable(depot.error()));
-    QVERIFY(saveWaybills(depot, {QStringLiteral("A1")}));
     const QString chosen = fault == QLatin1String("live") ? depot.filePath(LiveDatabase)
                                                           : depot.filePath(QStringLiteral("chosen.db"));
-    QFile live(depot.filePath(LiveDatabase));
-    QVERIFY(live.open(QIODevice::ReadOnly));
-    QFile file(chosen);
-    if (fault == QLatin1String("truncated")) {
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(live.read(live.size() / 2)) > 0);
-    } else if (fault == QLatin1String("garbage")) {
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(8192, 'x')) > 0);
-    } else if (fault == QLatin1String("foreign")) {
-        QCOMPARE(SQLiteFileValue(chosen, QStringLiteral("CREATE TABLE TX_Admin(YHZH TEXT)")), QString());
-        QVERIFY(QFileInfo(chosen).size() > 0);
-    }
-    file.close();
+    QVERIFY(writeFaultyFile(depot, fault, chosen));
+    QVERIFY(saveWaybills(depot, {QStringLiteral("A1")}));
+    const QString before = waybillNumbers(depot.filePath(LiveDatabase));
 
     const Run restore = runSetup({QStringLiteral("restore"), depot.path(), chosen, QStringLiteral("--yes")});
     QCOMPARE(restore.exitCode, 1);
     QVERIFY2(restore.output.contains(QStringLiteral("refused")) && restore.output.contains(reason),
              qPrintable(restore.output));
-    QCOMPARE(waybillNumbers(depot.filePath(LiveDatabase)), QStringLiteral("A1"));
+    QCOMPARE(waybillNumbers(depot.filePath(LiveDatabase)), before);
+    QVERIFY(before.contains(QStringLiteral("A1")));
     QCOMPARE(backupFiles(depot), QStringList());
 }
 
