@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int BusyPauseMilliseconds = 20;
-
 // The tables a database must hold to be a depot's.
 const char *const DepotTables[] = {"TX_Order", "TX_Admin", "TX_Corp"};
 
@@ -23,22 +21,15 @@ QString missingTable(SQLiteHandle &database)
     return {};
 }
 
-// Copies every page at once, so that live is written in one transaction.
+// Copies every page in one step, so that live is written in one
+// transaction. A writer holding live is waited for through the connection's
+// busy timeout; after it the step fails with SQLITE_BUSY and nothing changed.
 bool copyAllPages(SQLiteHandle &source, SQLiteHandle &live)
 {
     sqlite3_backup *backup = sqlite3_backup_init(live.Handle(), "main", source.Handle(), "main");
     if (!backup)
         return false;
-    int status = SQLITE_BUSY;
-    int busyPauses = 0;
-    while (status == SQLITE_BUSY || status == SQLITE_LOCKED) {
-        status = sqlite3_backup_step(backup, -1);
-        if (status != SQLITE_BUSY && status != SQLITE_LOCKED)
-            break;
-        if (++busyPauses * BusyPauseMilliseconds > SQLiteBusyTimeoutMilliseconds)
-            break;
-        sqlite3_sleep(BusyPauseMilliseconds);
-    }
+    const int status = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     return status == SQLITE_DONE;
 }

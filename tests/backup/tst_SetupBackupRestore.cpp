@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +116,7 @@ private Q_SLOTS:
     void restoreBringsBackExactlyTheBackedUpWaybills();
     void restoreRefusesAFileThatIsNoDepotDatabase_data();
     void restoreRefusesAFileThatIsNoDepotDatabase();
+    void restoreWaitsForAWriterAndThenGivesUp();
     void restoreAsksFirstUnlessTold_data();
     void restoreAsksFirstUnlessTold();
     void commandsSayWhatIsWrong_data();
@@ -184,6 +187,32 @@ void TestSetupBackupRestore::restoreRefusesAFileThatIsNoDepotDatabase()
     QCOMPARE(waybillNumbers(depot.filePath(LiveDatabase)), before);
     QVERIFY(before.contains(QStringLiteral("A1")));
     QCOMPARE(backupFiles(depot), QStringList());
+}
+
+void TestSetupBackupRestore::restoreWaitsForAWriterAndThenGivesUp()
+{
+    TempDepot depot;
+    QVERIFY2(depot.isReady(), qPrintable(depot.error()));
+    QVERIFY(saveWaybills(depot, {QStringLiteral("A1")}));
+    const QString backupFile = runSetup({QStringLiteral("backup"), depot.path()}).output.trimmed();
+    QVERIFY(QFileInfo(backupFile).isFile());
+    QVERIFY(saveWaybills(depot, {QStringLiteral("B1")}));
+    {
+        // Another window in the middle of saving a waybill.
+        QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        writer.setDatabaseName(depot.filePath(LiveDatabase));
+        QVERIFY(writer.open());
+        QSqlQuery query(writer);
+        QVERIFY(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO TX_Order(BH) VALUES('C1')")));
+        const Run restore = runSetup({QStringLiteral("restore"), depot.path(), backupFile, QStringLiteral("--yes")});
+        QCOMPARE(restore.exitCode, 1);
+        QVERIFY2(restore.output.contains(QStringLiteral("failed, the database is as it was")),
+                 qPrintable(restore.output));
+        QVERIFY(query.exec(QStringLiteral("COMMIT")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    QCOMPARE(waybillNumbers(depot.filePath(LiveDatabase)), QStringLiteral("A1,B1,C1"));
 }
 
 void TestSetupBackupRestore::restoreAsksFirstUnlessTold_data()
