@@ -54,7 +54,10 @@ bool confirmRestore(const QString &file)
     out() << "The depot's database will be replaced by " << QDir::toNativeSeparators(file) << ".\n"
           << "The current database is backed up first. Restore? [y/N] ";
     out().flush();
-    const QString answer = QTextStream(stdin).readLine().trimmed().toLower();
+    QTextStream input(stdin);
+    const QString answer = input.readLine().trimmed().toLower();
+    if (input.atEnd() && answer.isEmpty())
+        out() << "\n";
     return answer == QLatin1String("y") || answer == QLatin1String("yes");
 }
 
