@@ -97,18 +97,9 @@ BackupResult copyAccessFile(const QDateTime &moment, const BackupProgress &progr
                        });
 }
 
-// The file of the SQLite database the program connects to right now.
-QString sqliteFileInUse(DatabaseConnection &conn)
-{
-    DatabaseSession session(conn);
-    if (!session.IsOpen() || conn.m_DataType != QLatin1String(ConfigFile::TypeSQLite))
-        return {};
-    return conn.Database().databaseName();
-}
-
 BackupResult copySQLite(DatabaseConnection &conn, const QDateTime &moment, const BackupProgress &progress)
 {
-    const QString source = sqliteFileInUse(conn);
+    const QString source = SQLiteFileInUse(conn);
     if (source.isEmpty())
         return failed(QStringLiteral("无法打开当前的 SQLite 数据库"));
     return intoNewFile(QString::fromLatin1(BackupFolder), BackupName(moment, SQLiteBackupExtension),
@@ -140,4 +131,12 @@ BackupResult BackupToFile(DatabaseConnection &conn, const QString &type, const Q
     if (type == QLatin1String(ConfigFile::TypeSQLite))
         return copySQLite(conn, moment, progress);
     return failed(QStringLiteral("数据库类型“%1”没有可复制的数据库文件").arg(type));
+}
+
+QString SQLiteFileInUse(DatabaseConnection &conn)
+{
+    DatabaseSession session(conn);
+    if (!session.IsOpen() || conn.m_DataType != QLatin1String(ConfigFile::TypeSQLite))
+        return {};
+    return conn.Database().databaseName();
 }

@@ -34,3 +34,8 @@ BackupResult BackupOnServer(DatabaseConnection &conn, const QString &directory, 
 // configured file, without connecting to it. No folder is created.
 BackupResult BackupToFile(DatabaseConnection &conn, const QString &type, const QDateTime &moment,
                           const BackupProgress &progress = {});
+
+// The file of the SQLite database Config.dat names, after connecting to it
+// through conn; empty when the depot's database is not SQLite or cannot be
+// opened.
+QString SQLiteFileInUse(DatabaseConnection &conn);

@@ -13,10 +13,12 @@
 //   tovix-stress integrity      SQLite's integrity check of the database
 //   tovix-stress backup         the file backup of the window 数据备份 (SQLite);
 //       prints the backup's path
+//   tovix-stress waybills       the number of waybills the database holds
 
 #include "ConfigFile.h"
 #include "DatabaseBackup.h"
 #include "DatabaseConnection.h"
+#include "DatabaseSession.h"
 #include "StressCheck.h"
 #include "StressDriver.h"
 
@@ -121,6 +123,18 @@ int backUp()
     return 0;
 }
 
+// The number of rows of TX_Order, as one line.
+int countWaybills()
+{
+    DatabaseConnection conn;
+    QList<QStringList> rows;
+    if (!QueryRows(conn, QStringLiteral("SELECT count(*) AS N FROM TX_Order"), {QStringLiteral("N")}, &rows)
+        || rows.isEmpty())
+        return 1;
+    out() << rows.first().value(0) << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -163,5 +177,7 @@ int main(int argc, char *argv[])
     }
     if (command == QLatin1String("backup"))
         return backUp();
+    if (command == QLatin1String("waybills"))
+        return countWaybills();
     parser.showHelp(2);
 }
