@@ -1,7 +1,10 @@
 #include "DepotUpgrade.h"
 
+#include "DatabaseConnection.h"
 #include "DatabaseSession.h"
 #include "Schema.h"
+
+#include <QSqlQuery>
 
 bool AddMissingIndexes(DatabaseConnection &conn)
 {
@@ -22,13 +25,27 @@ bool AddMissingIndexes(DatabaseConnection &conn)
     return true;
 }
 
+namespace {
+
+Presence tablePresence(DatabaseSession &session, DatabaseConnection &conn, const TableAddition &table)
+{
+    if (!table.missingWhenQueryFails)
+        return session.FindRow(table.presenceQuery);
+    // Read outside the session, which would tell the clerk of the failure
+    // that here only says the table is not there yet.
+    QSqlQuery probe(conn.Database());
+    return table.presenceQuery.Run(probe) ? Presence::Found : Presence::Missing;
+}
+
+} // namespace
+
 bool AddMissingTables(DatabaseConnection &conn)
 {
     DatabaseSession session(conn);
     if (!session.IsOpen())
         return false;
     for (const TableAddition &table : TableAdditions(session.Dialect())) {
-        switch (session.FindRow(table.presenceQuery)) {
+        switch (tablePresence(session, conn, table)) {
         case Presence::Found: continue;
         case Presence::Failed: return false;
         case Presence::Missing: break;

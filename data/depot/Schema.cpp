@@ -190,11 +190,11 @@ QStringList SchemaStatements(SqlDialect dialect)
 QList<TableAddition> TableAdditions(SqlDialect dialect)
 {
     QList<TableAddition> additions;
-    if (dialect == SqlDialect::Access)
-        return additions;
+    const bool access = dialect == SqlDialect::Access;
     for (const TableDefinition &table : HistoryTables()) {
-        TableAddition addition{tablePresenceQuery(dialect, table.name),
-                               {createTable(dialect, table, absenceCondition(dialect))}};
+        const SqlStatement presence = access ? SqlStatement(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(table.name))
+                                             : tablePresenceQuery(dialect, table.name);
+        TableAddition addition{presence, {createTable(dialect, table, absenceCondition(dialect))}, access};
         for (const IndexDefinition &index : HistoryIndexes) {
             if (QLatin1String(index.table) == table.name)
                 addition.createStatements << createMissingIndex(dialect, index);

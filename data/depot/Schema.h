@@ -39,9 +39,12 @@ QList<IndexAddition> IndexAdditions(SqlDialect dialect);
 struct TableAddition {
     SqlStatement presenceQuery;
     QStringList createStatements;
+    // Access has no catalogue to ask: there the presence query reads the
+    // table itself, and its failure means the table is missing.
+    bool missingWhenQueryFails = false;
 };
 
-// The tables to add to a depot made earlier, for the store; none for Access.
+// The tables to add to a depot made earlier, for the store.
 QList<TableAddition> TableAdditions(SqlDialect dialect);
 
 // What a new depot starts with: the company row, the administrator account,

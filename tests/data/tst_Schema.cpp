@@ -223,6 +223,18 @@ void TestSchema::sqlServerDialect()
     QCOMPARE(additions.first().presenceQuery.Values(),
              (QVariantList{QStringLiteral("TX_Order"), QStringLiteral("IX_TX_Order_BH")}));
     QVERIFY(IndexAdditions(SqlDialect::Access).isEmpty());
+
+    // Access gets the history tables too: it reads each table to see
+    // whether it is there, and creates it with its indexes when not.
+    const QList<TableAddition> accessTables = TableAdditions(SqlDialect::Access);
+    QCOMPARE(accessTables.size(), 2);
+    for (const TableAddition &table : accessTables) {
+        QVERIFY(table.missingWhenQueryFails);
+        QVERIFY(table.presenceQuery.Text().startsWith(QStringLiteral("SELECT * FROM TX_History")));
+        QVERIFY(table.createStatements.first().startsWith(QStringLiteral("CREATE TABLE TX_History")));
+        QVERIFY(table.createStatements.size() >= 2);
+    }
+    QVERIFY(!TableAdditions(SqlDialect::SqlServer).first().missingWhenQueryFails);
 }
 
 TOVIX_TEST_MAIN(TestSchema)

@@ -664,7 +664,7 @@ void TestWaybillMaintenance::historyButtonListsTheChosenWaybillsChanges()
     click(&dialog, HistoryButton);
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("没有选择记录")});
 
-    for (const QString receiver : {QStringLiteral("第一次"), QStringLiteral("第二次")}) {
+    for (const QString &receiver : {QStringLiteral("第一次"), QStringLiteral("第二次")}) {
         ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
         correctReceiver(&dialog, receiver);
     }
