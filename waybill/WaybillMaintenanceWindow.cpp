@@ -148,15 +148,17 @@ void WaybillMaintenanceWindow::OnConfirm()
 
 void WaybillMaintenanceWindow::OnHistory()
 {
-    const int row = m_Form.list->SelectedRow();
-    if (row < 0) {
+    // The waybill the edit group shows, as the print buttons take it: after
+    // a correction the list is listed afresh with no row chosen, and the
+    // clerk asks for the history of the waybill just corrected.
+    if (m_SelectedId <= 0) {
         ShowMessage(this, QStringLiteral("没有选择记录"), MessageTitle::Info(), MessageIcon::Information);
         return;
     }
     ResultTable history(WaybillHistoryColumns());
-    if (!LoadWaybillHistory(m_Conn, int(m_Form.list->Result().Id(row)), &history))
+    if (!LoadWaybillHistory(m_Conn, m_SelectedId, &history))
         return;
-    WaybillHistoryDialog dialog(this, m_Form.list->Result().Text(row, ResultNumberCell), history);
+    WaybillHistoryDialog dialog(this, m_ShownNumber, history);
     dialog.exec();
 }
 
@@ -236,6 +238,7 @@ void WaybillMaintenanceWindow::showWaybill(int id, const OrderRecord &record)
         it.value()->setText(record.value(it.key()));
     m_Loaded.Take(m_Form.fields.values());
     m_SelectedId = id;
+    m_ShownNumber = record.value(OrderField::Number);
     setPrintButtonsEnabled(id > 0);
 }
 

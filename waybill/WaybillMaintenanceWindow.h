@@ -62,6 +62,8 @@ private:
 
     // The ID of the waybill the edit group shows; 0 when it shows none.
     int m_SelectedId = 0;
+    // The number of that waybill, for the title of its history.
+    QString m_ShownNumber;
     DatabaseConnection m_Conn;
     WaybillMaintenanceForm m_Form;
     // What the edit group held when the waybill was shown.

@@ -668,7 +668,9 @@ void TestWaybillMaintenance::historyButtonListsTheChosenWaybillsChanges()
         ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
         correctReceiver(&dialog, receiver);
     }
-    ClickResultRow(&dialog, ResultRowOf(&dialog, QStringLiteral("N-1")));
+    // Right after the correction, with the list listed afresh and no row
+    // chosen, the history is the one of the waybill the edit group shows.
+    QCOMPARE(ResultListOf(&dialog)->SelectedRow(), -1);
     QString title;
     QList<QStringList> shown;
     WhenModalShows<WaybillHistoryDialog>([&](WaybillHistoryDialog *history) {
