@@ -4,7 +4,7 @@ class QDialog;
 class QLabel;
 class QPushButton;
 
-// The controls of the about box (template 100).
+// The controls of the about box.
 struct AboutBoxForm {
     enum Id : int {
         Picture = 167,

@@ -8,7 +8,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// The controls of the login window (template 129): the account part on top
+// The controls of the login window: the account part on top
 // and, below the etched line 1099, the settings panel for Config.dat.
 struct LoginForm {
     enum Id : int {

@@ -6,7 +6,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The controls of the backup window (template 161): the server part on top,
+// The controls of the backup window: the server part on top,
 // the file part below.
 struct BackupForm {
     enum Id : int {

@@ -3,7 +3,7 @@
 class QDialog;
 class QLabel;
 
-// The controls of the restore notice (template 162): an icon and the notice
+// The controls of the restore notice: an icon and the notice
 // that restoring is done by hand.
 struct RestoreForm {
     QLabel *icon = nullptr;

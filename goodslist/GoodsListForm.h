@@ -10,7 +10,7 @@ class QDateEdit;
 class QDialog;
 class QPushButton;
 
-// The controls of the goods list window (template 145), placed in dialog
+// The controls of the goods list window, placed in dialog
 // units and named by their ids.
 struct GoodsListForm {
     enum Id : int {

@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The controls of the pickup management window (template 193), placed in
+// The controls of the pickup management window, placed in
 // dialog units and named by their ids.
 struct PickupForm {
     enum Id : int {

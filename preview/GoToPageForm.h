@@ -5,7 +5,7 @@ class QLineEdit;
 class QPushButton;
 class UpDownControl;
 
-// The controls of the go-to-page dialog (template 175).
+// The controls of the go-to-page dialog.
 struct GoToPageForm {
     enum Id : int {
         PageEdit = 1106,

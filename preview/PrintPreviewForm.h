@@ -8,7 +8,7 @@ class QDialog;
 class QFrame;
 class QToolBar;
 
-// The controls of the print preview window (template 174): the page toolbar
+// The controls of the print preview window: the page toolbar
 // between two etched lines, and the page view filling the rest.
 struct PrintPreviewForm {
     enum Id : int {

@@ -5,7 +5,7 @@ class QLineEdit;
 class QPushButton;
 class ReportList;
 
-// The controls of the account window (template 158): the list of accounts
+// The controls of the account window: the list of accounts
 // on the left, the fields of one account on the right, the buttons below.
 struct AccountsForm {
     enum Id : int {

@@ -4,7 +4,7 @@ class QDialog;
 class QLineEdit;
 class QPushButton;
 
-// The controls of the company window (template 147): name, telephone and
+// The controls of the company window: name, telephone and
 // address, with the save and close buttons.
 struct CompanyForm {
     enum Id : int {

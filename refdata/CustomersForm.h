@@ -8,7 +8,7 @@ class QPushButton;
 class QRadioButton;
 class ReportList;
 
-// The controls of the customer window (template 156): the search on top,
+// The controls of the customer window: the search on top,
 // the fields of one customer with the add, change and delete buttons, and
 // the list of customers found.
 struct CustomersForm {

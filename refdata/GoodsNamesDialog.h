@@ -2,14 +2,14 @@
 
 #include "LookupListDialog.h"
 
-// The names of the goods specifications (template 149).
+// The goods names the waybills choose from.
 class GoodsNamesDialog : public LookupListDialog
 {
     Q_OBJECT
 
 public:
     explicit GoodsNamesDialog(QWidget *parent = nullptr)
-        : LookupListDialog({GoodsNames, "规格名称", LookupListForm::SpecBox, 139, true}, parent)
+        : LookupListDialog({GoodsNames, "规格名称", LookupListForm::GoodsNameBox, 139, true}, parent)
     {
     }
 };

@@ -5,14 +5,14 @@ class QDialog;
 class QPushButton;
 struct LookupListKind;
 
-// The controls of a reference-list window (templates 148, 149, 192, 194):
+// The controls of a reference-list window:
 // the label, the value box and the add and delete buttons on one line.
 struct LookupListForm {
     enum Id : int {
-        SiteBox = 1068,
-        SpecBox = 1090,
-        PayBox = 1026,
-        TakeBox = 1068,
+        DestinationBox = 1068,
+        GoodsNameBox = 1090,
+        PayMethodBox = 1026,
+        PickupStateBox = 1068,
         AddButton = 1027,
         DeleteButton = 1028,
     };

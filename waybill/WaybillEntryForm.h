@@ -11,7 +11,7 @@ class QPushButton;
 class QRadioButton;
 class WaybillEntryList;
 
-// The controls of the waybill entry window (template 136), placed in dialog
+// The controls of the waybill entry window, placed in dialog
 // units and named by their ids.
 struct WaybillEntryForm {
     enum Id : int {

@@ -12,7 +12,7 @@ class QDialog;
 class QLineEdit;
 class QPushButton;
 
-// The controls of the waybill maintenance window (template 160), placed in
+// The controls of the waybill maintenance window, placed in
 // dialog units and named by their ids.
 struct WaybillMaintenanceForm {
     enum Id : int {

@@ -60,7 +60,7 @@ Scene destinationScene(TempDepot &depot)
     seed(depot, QStringLiteral("TX_Site"), QStringLiteral("FWDD"), {{"上海"}, {"广州"}});
     Scene scene{std::make_unique<DestinationsDialog>(), LookupListForm::DeleteButton, QStringLiteral("发往地点“上海”"),
                 [] { return storedColumn(QStringLiteral("TX_Site"), QStringLiteral("FWDD")); }, {"广州"}};
-    auto *box = ControlOf<QComboBox>(scene.window.get(), LookupListForm::SiteBox);
+    auto *box = ControlOf<QComboBox>(scene.window.get(), LookupListForm::DestinationBox);
     box->setCurrentIndex(box->findText(QStringLiteral("上海")));
     return scene;
 }

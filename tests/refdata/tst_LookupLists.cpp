@@ -31,10 +31,10 @@ struct Member {
 };
 
 const Member Members[] = {
-    {"DestinationsDialog", "TX_Site", "FWDD", SiteBox},
-    {"GoodsNamesDialog", "TX_Spec", "GGMC", SpecBox},
-    {"PaymentMethodsDialog", "TX_Pay", "FKFS", PayBox},
-    {"PickupStatesDialog", "TX_Take", "ISTAKE", TakeBox},
+    {"DestinationsDialog", "TX_Site", "FWDD", DestinationBox},
+    {"GoodsNamesDialog", "TX_Spec", "GGMC", GoodsNameBox},
+    {"PaymentMethodsDialog", "TX_Pay", "FKFS", PayMethodBox},
+    {"PickupStatesDialog", "TX_Take", "ISTAKE", PickupStateBox},
 };
 
 std::unique_ptr<QDialog> openWindow(const Member &member)
@@ -293,7 +293,7 @@ void TestLookupLists::refusesAValueAddedMeanwhile()
     }
     DestinationsDialog window;
     MessageRecorder messages;
-    ControlOf<QComboBox>(&window, SiteBox)->setEditText(QStringLiteral("深圳"));
+    ControlOf<QComboBox>(&window, DestinationBox)->setEditText(QStringLiteral("深圳"));
     click(&window, AddButton);
     QCOMPARE(messages.texts(), QStringList{Duplicate});
     QCOMPARE(messages.last().icon, MessageIcon::NoIcon);
@@ -307,7 +307,7 @@ void TestLookupLists::failingStatementIsNoSuccess()
     DestinationsDialog window;
     QVERIFY(depot.execute({QStringLiteral("ALTER TABLE TX_Site RENAME TO TX_Site_Gone")}));
     MessageRecorder messages;
-    ControlOf<QComboBox>(&window, SiteBox)->setEditText(QStringLiteral("深圳"));
+    ControlOf<QComboBox>(&window, DestinationBox)->setEditText(QStringLiteral("深圳"));
     click(&window, AddButton);
     click(&window, DeleteButton);
     QCOMPARE(messages.texts(MessageButtons::YesNoDefaultNo).size(), 1);
@@ -324,25 +324,25 @@ void TestLookupLists::enterAddsOnlyWithADefaultButton()
 {
     TempDepot depot;
     MessageRecorder messages;
-    GoodsNamesDialog spec;
-    auto *specBox = ControlOf<QComboBox>(&spec, SpecBox);
-    specBox->setEditText(QStringLiteral("家具"));
-    spec.show();
-    QVERIFY(QTest::qWaitForWindowActive(&spec));
-    specBox->setFocus();
-    QTest::keyClick(specBox, Qt::Key_Return);
+    GoodsNamesDialog goodsNames;
+    auto *namesBox = ControlOf<QComboBox>(&goodsNames, GoodsNameBox);
+    namesBox->setEditText(QStringLiteral("家具"));
+    goodsNames.show();
+    QVERIFY(QTest::qWaitForWindowActive(&goodsNames));
+    namesBox->setFocus();
+    QTest::keyClick(namesBox, Qt::Key_Return);
     QCOMPARE(messages.texts(), QStringList{Added});
     QVERIFY(storedValues(Members[1]).contains(QStringLiteral("家具")));
-    QVERIFY(spec.isVisible());
+    QVERIFY(goodsNames.isVisible());
 
     messages.clear();
     DestinationsDialog site;
-    auto *siteBox = ControlOf<QComboBox>(&site, SiteBox);
-    siteBox->setEditText(QStringLiteral("深圳"));
+    auto *destinationBox = ControlOf<QComboBox>(&site, DestinationBox);
+    destinationBox->setEditText(QStringLiteral("深圳"));
     site.show();
     QVERIFY(QTest::qWaitForWindowActive(&site));
-    siteBox->setFocus();
-    QTest::keyClick(siteBox, Qt::Key_Return);
+    destinationBox->setFocus();
+    QTest::keyClick(destinationBox, Qt::Key_Return);
     QCOMPARE(messages.count(), 0);
     QVERIFY(!storedValues(Members[0]).contains(QStringLiteral("深圳")));
 }
@@ -352,7 +352,7 @@ void TestLookupLists::enterPressesTheFocusedButton()
     TempDepot depot;
     MessageRecorder messages;
     DestinationsDialog site;
-    ControlOf<QComboBox>(&site, SiteBox)->setEditText(QStringLiteral("深圳"));
+    ControlOf<QComboBox>(&site, DestinationBox)->setEditText(QStringLiteral("深圳"));
     site.show();
     QVERIFY(QTest::qWaitForWindowActive(&site));
     QVERIFY(FocusControl(ControlOf<QWidget>(&site, LookupListForm::AddButton)));
